@@ -1,0 +1,76 @@
+#pragma once
+// Plays a FrameClipState over time: the controller's logic without the object model.
+//
+// Time: Advance(seconds) moves on by seconds x rateScale (a rate scale of 0 or below holds the
+// clip); each frame shows for 1 / frame rate. A long step plays every frame it covers, each
+// with its events, up to a cap that keeps a runaway rate from stalling the game.
+//
+// Ends: playback steps past its last frame (the first one when going backward) after that frame
+// has had its full time. Then, in Loop mode, it wraps to the other end, `onFrameChanged` of the
+// clip runs and then `onRewound`; in Once mode it stops on the end frame and `onStopped` runs.
+//
+// Explicit calls raise no stop or rewind event: only playback reaching its end does. Stop() and
+// StopAt() are how scene code pauses and hides a clip, and listeners of the end (an end
+// callback, a forward-and-back player, a cut scene) must not take those for the clip's end.
+// The frame-changed event still runs for every frame those calls change.
+//
+// "Rewind" means the start in the play direction: frame 0 going forward, the last frame going
+// backward. Listeners may call any operation, including on this playback; stepping stops for
+// the current Advance when a listener starts, stops or moves the clip.
+#include "engine/anim/clip_state.h"
+
+#include <functional>
+#include <string_view>
+
+namespace engine {
+
+enum class ClipLoopMode { Once = 0, Loop = 1 };
+enum class ClipPlayMode { Forward = 0, Backward = 1 };
+
+class FrameClipPlayback {
+ public:
+  explicit FrameClipPlayback(FrameClipState* clip = nullptr) : clip_(clip) {}
+  void SetClip(FrameClipState* clip) { clip_ = clip; }
+  FrameClipState* Clip() const { return clip_; }
+
+  ClipLoopMode loopMode = ClipLoopMode::Once;
+  ClipPlayMode playMode = ClipPlayMode::Forward;
+  float rateScale = 1;
+
+  std::function<void()> onStopped;
+  std::function<void()> onRewound;
+
+  // Plays on from the current frame, or from the start with `rewind`. Playing already and not
+  // rewinding changes nothing (the current frame keeps its time).
+  void Play(bool rewind);
+  // Holds the current frame, or goes back to the start with `rewind`.
+  void Stop(bool rewind);
+  void PlayFrom(int frame);
+  void StopAt(int frame);
+  // Shows the named sequence from its start, once or looping, going forward.
+  void PlaySequence(std::string_view name, bool loop);
+
+  bool IsPlaying() const { return playing_; }
+  bool IsStopped() const { return !playing_; }
+
+  void Advance(float seconds);
+
+  // Time spent on the current frame; copied with the rest when a clip is cloned.
+  float FrameTime() const { return elapsed_; }
+  void SetFrameTime(float seconds) { elapsed_ = seconds; }
+  void SetPlaying(bool playing) { playing_ = playing; }
+
+  static constexpr int kMaxStepsPerAdvance = 1000;
+
+ private:
+  int StartFrame() const;
+  // One frame on in the play direction; false when playback ended or a listener intervened.
+  bool Step();
+
+  FrameClipState* clip_ = nullptr;
+  bool playing_ = false;
+  float elapsed_ = 0;
+  unsigned epoch_ = 0;  // bumped by every explicit operation, so Advance sees listeners act
+};
+
+}  // namespace engine
