@@ -1,0 +1,108 @@
+#pragma once
+// Painter: everything the engine draws goes through one, onto a window or onto an off-screen
+// software surface. The software target is byte-stable from run to run, so headless frames
+// and screenshots repeat exactly.
+//
+// Coordinates are target pixels with the origin at the TOP-left and y down, as SDL has them;
+// cameras hand out world-to-pixel maps that include the flip (camera_math.h). Triangles go
+// through SDL_RenderGeometry, so rotation, scale, tint and alpha are exact on every backend.
+// Blending is straight (non-premultiplied) alpha.
+#include "engine/math.h"
+#include "engine/render/affine.h"
+#include "engine/render/image.h"
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+struct SDL_Vertex;
+
+namespace engine {
+
+class Sprite;
+class Texture;
+
+struct Vertex {
+  Vec2 position;  // target pixels
+  Color color = Color::White();
+  Vec2 uv;        // normalised texture coordinates, v up (0 = bottom row)
+};
+
+// Pixel rectangle on the target, top-left origin.
+struct PixelRect {
+  int x = 0, y = 0, width = 0, height = 0;
+  constexpr bool operator==(const PixelRect&) const = default;
+};
+
+class Painter {
+ public:
+  // A software renderer on a width x height surface of its own; none when SDL refuses.
+  static std::unique_ptr<Painter> CreateOffscreen(int width, int height);
+  // A renderer for the window: accelerated when there is one, software otherwise.
+  static std::unique_ptr<Painter> CreateForWindow(SDL_Window* window, bool vsync = false);
+  ~Painter();
+  Painter(const Painter&) = delete;
+  Painter& operator=(const Painter&) = delete;
+
+  // Output size in pixels (a window's may change when it is resized).
+  int Width() const;
+  int Height() const;
+  bool IsSoftware() const { return software_; }
+
+  // Fills the whole target, ignoring the clip.
+  void Clear(Color color);
+  // Limits drawing to a rectangle; none lifts the limit.
+  void SetClip(std::optional<PixelRect> rect);
+
+  // Triangles, three vertices each or through indices; untextured when texture is null.
+  void DrawTriangles(std::span<const Vertex> vertices, std::span<const int> indices = {},
+                     const Texture* texture = nullptr);
+  // A textured quad; corners in target pixels: bottom-left, bottom-right, top-right, top-left
+  // of the texture region uv.
+  void DrawQuad(const Texture& texture, Rect uv, const std::array<Vec2, 4>& corners, Color tint);
+  // A sprite whose local world units map to target pixels through toPixels.
+  void DrawSprite(const Sprite& sprite, const Affine2& toPixels, Color tint, bool flipX = false,
+                  bool flipY = false);
+
+  // A line of the given width in pixels, colours blended along it, with round ends when it is
+  // wider than a couple of pixels.
+  void DrawLine(Vec2 from, Vec2 to, float width, Color fromColor, Color toColor);
+  void DrawLine(Vec2 from, Vec2 to, float width, Color color) { DrawLine(from, to, width, color, color); }
+  // Joined segments; one colour per point, or one colour for all when colors has one entry.
+  void DrawPolyline(std::span<const Vec2> points, float width, std::span<const Color> colors, bool closed = false);
+
+  void FillRect(Rect rect, Color color);  // rect.x, rect.y is the top-left corner here
+  void FillCircle(Vec2 center, float radius, Color color);
+  // Convex polygons only (a fan from the first point).
+  void FillConvexPolygon(std::span<const Vec2> points, Color color);
+
+  // The back buffer as drawn so far (read before Present on a window).
+  Image ReadPixels();
+  bool SavePng(const std::filesystem::path& file);
+  void Present();
+
+  SDL_Renderer* NativeRenderer() const { return renderer_; }
+
+ private:
+  Painter(SDL_Renderer* renderer, SDL_Surface* surface);
+  SDL_Texture* Upload(const Texture& texture);
+  void Submit(const Texture* texture, std::span<const int> indices);
+
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Surface* surface_ = nullptr;  // owned when off-screen
+  bool software_ = false;
+  // Textures hold a weak copy; it expires before the renderer (and its textures) go.
+  std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
+  std::vector<SDL_Vertex> scratch_;
+  std::vector<Vertex> shape_;
+  std::vector<int> shapeIndices_;
+};
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#pragma once
+// A texture: RGBA pixels kept on the CPU, uploaded lazily to whichever painter draws it.
+// Pixel rows run bottom-up (row 0 is the bottom), as the game's pixel code expects; the
+// upload flips them for SDL. Edits become visible at the next Apply().
+#include "engine/math.h"
+#include "engine/render/image.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+struct SDL_Texture;
+
+namespace engine {
+
+class Texture {
+ public:
+  Texture(int width, int height, Rgba8 fill = {});
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  static std::shared_ptr<Texture> Create(int width, int height, Rgba8 fill = {});
+  // Takes a top-down image (a file, a screenshot) and stores it bottom-up.
+  static std::shared_ptr<Texture> FromImage(const Image& image);
+  // None and a log line when the file is missing or not an image.
+  static std::shared_ptr<Texture> Load(const std::filesystem::path& file);
+  // Downloaded bytes (PNG, JPEG); none and a log line when they do not decode.
+  static std::shared_ptr<Texture> Decode(std::span<const uint8_t> bytes);
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  const std::string& Name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+
+  std::span<const Rgba8> Pixels() const { return pixels_; }
+  std::span<Rgba8> MutablePixels() { return pixels_; }
+  // Out-of-range reads give transparent black; out-of-range writes are ignored.
+  Rgba8 GetPixel(int x, int y) const;
+  void SetPixel(int x, int y, Rgba8 value);
+
+  // Whole texture, or a block whose lower-left corner is (x, y); row-major, bottom-up.
+  std::vector<Color> GetPixels() const;
+  std::vector<Color> GetPixels(int x, int y, int blockWidth, int blockHeight) const;
+  // False (and a log line) when the count does not match or the block leaves the texture.
+  bool SetPixels(std::span<const Color> colors);
+  bool SetPixels(int x, int y, int blockWidth, int blockHeight, std::span<const Color> colors);
+
+  // Marks the CPU pixels as the ones to draw; painters re-upload on their next use.
+  void Apply() { ++version_; }
+  uint64_t Version() const { return version_; }
+
+  // Top-down copy, for saving or comparing.
+  Image ToImage() const;
+
+ private:
+  friend class Painter;
+  bool BlockInside(int x, int y, int w, int h) const;
+
+  // One upload per painter; the weak owner expires with the painter, whose renderer frees
+  // the SDL texture itself.
+  struct GpuCopy {
+    std::weak_ptr<const int> owner;
+    SDL_Texture* handle = nullptr;
+    uint64_t version = 0;
+  };
+
+  int width_ = 0, height_ = 0;
+  std::vector<Rgba8> pixels_;
+  uint64_t version_ = 1;
+  std::string name_;
+  mutable std::vector<GpuCopy> gpu_;
+};
+
+}  // namespace engine

@@ -1,0 +1,304 @@
+#include "engine/render/painter.h"
+
+#include "engine/log.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+SDL_Color ToSdl(Color c) {
+  auto byte = [](float v) { return static_cast<Uint8>(std::lround(math::Clamp01(v) * 255.0f)); };
+  return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+bool SameOwner(const std::weak_ptr<const int>& w, const std::shared_ptr<const int>& s) {
+  return !w.owner_before(s) && !s.owner_before(w);
+}
+
+// Enough segments that a circle's edge steps stay near three pixels, within sane limits.
+int CircleSegments(float radius) {
+  return std::clamp(static_cast<int>(std::ceil(2 * kPi * radius / 3.0f)), 12, 128);
+}
+
+bool IsSoftwareRenderer(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer* renderer, SDL_Surface* surface)
+    : renderer_(renderer), surface_(surface), software_(IsSoftwareRenderer(renderer)) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+std::unique_ptr<Painter> Painter::CreateOffscreen(int width, int height) {
+  if (width <= 0 || height <= 0) {
+    LogError("painter: off-screen size {}x{} is empty", width, height);
+    return nullptr;
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) {
+    LogError("painter: cannot create a {}x{} surface: {}", width, height, SDL_GetError());
+    return nullptr;
+  }
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  if (!renderer) {
+    LogError("painter: no software renderer: {}", SDL_GetError());
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  return std::unique_ptr<Painter>(new Painter(renderer, surface));
+}
+
+std::unique_ptr<Painter> Painter::CreateForWindow(SDL_Window* window, bool vsync) {
+  if (!window) {
+    LogError("painter: no window");
+    return nullptr;
+  }
+  Uint32 extra = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | extra);
+  if (!renderer) {
+    // The dummy video driver and machines without a GPU only have the software one.
+    Log("painter: no accelerated renderer ({}); using software", SDL_GetError());
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!renderer) {
+    LogError("painter: no renderer for the window: {}", SDL_GetError());
+    return nullptr;
+  }
+  return std::unique_ptr<Painter>(new Painter(renderer, nullptr));
+}
+
+Painter::~Painter() {
+  alive_.reset();  // textures must not free their copies once the renderer has
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+int Painter::Width() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return w;
+}
+
+int Painter::Height() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return h;
+}
+
+void Painter::Clear(Color color) {
+  SDL_Color c = ToSdl(color);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_RenderClear(renderer_);
+}
+
+void Painter::SetClip(std::optional<PixelRect> rect) {
+  if (!rect) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  SDL_Rect r{rect->x, rect->y, std::max(rect->width, 0), std::max(rect->height, 0)};
+  SDL_RenderSetClipRect(renderer_, &r);
+}
+
+SDL_Texture* Painter::Upload(const Texture& texture) {
+  if (texture.Width() <= 0 || texture.Height() <= 0) return nullptr;
+  auto& copies = texture.gpu_;
+  std::erase_if(copies, [](const Texture::GpuCopy& c) { return c.owner.expired(); });
+  auto it = std::find_if(copies.begin(), copies.end(), [&](const auto& c) { return SameOwner(c.owner, alive_); });
+  if (it == copies.end()) {
+    SDL_Texture* handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                            texture.Width(), texture.Height());
+    if (!handle) {
+      LogError("painter: cannot create a {}x{} texture for {}: {}", texture.Width(), texture.Height(),
+               texture.Name(), SDL_GetError());
+      return nullptr;
+    }
+    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
+    copies.push_back({alive_, handle, 0});
+    it = copies.end() - 1;
+  }
+  if (it->version != texture.Version()) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(it->handle, nullptr, &pixels, &pitch) != 0) {
+      LogError("painter: cannot update texture {}: {}", texture.Name(), SDL_GetError());
+      return it->handle;
+    }
+    // Our rows run bottom-up, SDL's top-down.
+    const int w = texture.Width(), h = texture.Height();
+    const Rgba8* src = texture.Pixels().data();
+    for (int y = 0; y < h; ++y) {
+      std::memcpy(static_cast<uint8_t*>(pixels) + static_cast<size_t>(y) * pitch,
+                  src + static_cast<size_t>(h - 1 - y) * w, static_cast<size_t>(w) * 4);
+    }
+    SDL_UnlockTexture(it->handle);
+    it->version = texture.Version();
+  }
+  return it->handle;
+}
+
+void Painter::Submit(const Texture* texture, std::span<const int> indices) {
+  SDL_Texture* handle = nullptr;
+  if (texture) {
+    handle = Upload(*texture);
+    if (!handle) return;
+  }
+  if (scratch_.empty()) return;
+  SDL_RenderGeometry(renderer_, handle, scratch_.data(), static_cast<int>(scratch_.size()),
+                     indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+}
+
+void Painter::DrawTriangles(std::span<const Vertex> vertices, std::span<const int> indices, const Texture* texture) {
+  if (indices.empty() && vertices.size() % 3 != 0) {
+    LogError("painter: {} vertices do not make whole triangles", vertices.size());
+    return;
+  }
+  for (int i : indices) {
+    if (i < 0 || static_cast<size_t>(i) >= vertices.size()) {
+      LogError("painter: index {} is outside {} vertices", i, vertices.size());
+      return;
+    }
+  }
+  scratch_.clear();
+  for (const Vertex& v : vertices) {
+    scratch_.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, 1.0f - v.uv.y}});
+  }
+  Submit(texture, indices);
+}
+
+void Painter::DrawQuad(const Texture& texture, Rect uv, const std::array<Vec2, 4>& corners, Color tint) {
+  const Vertex quad[4] = {{corners[0], tint, {uv.xMin(), uv.yMin()}},
+                          {corners[1], tint, {uv.xMax(), uv.yMin()}},
+                          {corners[2], tint, {uv.xMax(), uv.yMax()}},
+                          {corners[3], tint, {uv.xMin(), uv.yMax()}}};
+  static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+  DrawTriangles(quad, kIndices, &texture);
+}
+
+void Painter::DrawSprite(const Sprite& sprite, const Affine2& toPixels, Color tint, bool flipX, bool flipY) {
+  if (!sprite.texture()) return;
+  auto local = sprite.LocalCorners();
+  std::array<Vec2, 4> corners;
+  for (size_t i = 0; i < 4; ++i) {
+    // Flipping mirrors about the object's origin, as a negative scale would.
+    Vec2 p{flipX ? -local[i].x : local[i].x, flipY ? -local[i].y : local[i].y};
+    corners[i] = toPixels.Apply(p);
+  }
+  DrawQuad(*sprite.texture(), sprite.UvRect(), corners, tint);
+}
+
+void Painter::DrawLine(Vec2 from, Vec2 to, float width, Color fromColor, Color toColor) {
+  Vec2 dir = (to - from).Normalized();
+  if (dir.SqrLength() == 0 || width <= 0) return;
+  const float half = width * 0.5f;
+  const Vec2 n{-dir.y * half, dir.x * half};
+  shape_.clear();
+  shapeIndices_.clear();
+  shape_.push_back({from + n, fromColor, {}});
+  shape_.push_back({to + n, toColor, {}});
+  shape_.push_back({to - n, toColor, {}});
+  shape_.push_back({from - n, fromColor, {}});
+  shapeIndices_.insert(shapeIndices_.end(), {0, 1, 2, 0, 2, 3});
+  if (width > 3) {
+    // Half discs on the ends, outside the body so a translucent line does not double up.
+    const int segments = CircleSegments(half) / 2;
+    for (int end = 0; end < 2; ++end) {
+      const Vec2 c = end == 0 ? from : to;
+      const Color col = end == 0 ? fromColor : toColor;
+      const Vec2 base = end == 0 ? n : -n;  // sweeps round the back, away from the body
+      const int centre = static_cast<int>(shape_.size());
+      shape_.push_back({c, col, {}});
+      for (int i = 0; i <= segments; ++i) {
+        shape_.push_back({c + base.Rotated(180.0f * i / segments), col, {}});
+        if (i > 0) shapeIndices_.insert(shapeIndices_.end(), {centre, centre + i, centre + i + 1});
+      }
+    }
+  }
+  DrawTriangles(shape_, shapeIndices_);
+}
+
+void Painter::DrawPolyline(std::span<const Vec2> points, float width, std::span<const Color> colors, bool closed) {
+  const size_t n = points.size();
+  if (n < 2 || width <= 0 || colors.empty()) return;
+  auto colorAt = [&](size_t i) { return colors.size() == 1 ? colors[0] : colors[std::min(i, colors.size() - 1)]; };
+  const float half = width * 0.5f;
+  shape_.clear();
+  shapeIndices_.clear();
+  // A strip with mitred joins: consecutive segments share their join vertices, so nothing overlaps.
+  for (size_t i = 0; i < n; ++i) {
+    const bool hasPrev = i > 0 || closed, hasNext = i + 1 < n || closed;
+    Vec2 in = hasPrev ? (points[i] - points[(i + n - 1) % n]).Normalized() : Vec2{};
+    Vec2 out = hasNext ? (points[(i + 1) % n] - points[i]).Normalized() : Vec2{};
+    if (!hasPrev || in.SqrLength() == 0) in = out;
+    if (!hasNext || out.SqrLength() == 0) out = in;
+    Vec2 nIn{-in.y, in.x}, nOut{-out.y, out.x};
+    Vec2 miter = (nIn + nOut).Normalized();
+    if (miter.SqrLength() == 0) miter = nOut;
+    const float cosHalf = Vec2::Dot(miter, nOut);
+    const float scale = half / std::max(cosHalf, 0.25f);  // limits spikes on sharp turns
+    shape_.push_back({points[i] + miter * scale, colorAt(i), {}});
+    shape_.push_back({points[i] - miter * scale, colorAt(i), {}});
+  }
+  const size_t segments = closed ? n : n - 1;
+  for (size_t s = 0; s < segments; ++s) {
+    const int a = static_cast<int>(2 * s), b = static_cast<int>(2 * ((s + 1) % n));
+    shapeIndices_.insert(shapeIndices_.end(), {a, b, b + 1, a, b + 1, a + 1});
+  }
+  DrawTriangles(shape_, shapeIndices_);
+}
+
+void Painter::FillRect(Rect rect, Color color) {
+  const Vec2 corners[4] = {{rect.x, rect.y}, {rect.xMax(), rect.y}, {rect.xMax(), rect.yMax()}, {rect.x, rect.yMax()}};
+  FillConvexPolygon(corners, color);
+}
+
+void Painter::FillCircle(Vec2 center, float radius, Color color) {
+  if (radius <= 0) return;
+  const int segments = CircleSegments(radius);
+  shape_.clear();
+  shapeIndices_.clear();
+  shape_.push_back({center, color, {}});
+  for (int i = 0; i < segments; ++i) {
+    const float angle = 2 * kPi * i / segments;
+    shape_.push_back({center + Vec2{std::cos(angle), std::sin(angle)} * radius, color, {}});
+    shapeIndices_.insert(shapeIndices_.end(), {0, 1 + i, 1 + (i + 1) % segments});
+  }
+  DrawTriangles(shape_, shapeIndices_);
+}
+
+void Painter::FillConvexPolygon(std::span<const Vec2> points, Color color) {
+  if (points.size() < 3) return;
+  shape_.clear();
+  shapeIndices_.clear();
+  for (Vec2 p : points) shape_.push_back({p, color, {}});
+  for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) shapeIndices_.insert(shapeIndices_.end(), {0, i, i + 1});
+  DrawTriangles(shape_, shapeIndices_);
+}
+
+Image Painter::ReadPixels() {
+  Image image(Width(), Height());
+  if (image.Empty()) return image;
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4) != 0) {
+    LogError("painter: cannot read pixels: {}", SDL_GetError());
+    return {};
+  }
+  return image;
+}
+
+bool Painter::SavePng(const std::filesystem::path& file) { return ReadPixels().SavePng(file); }
+
+void Painter::Present() { SDL_RenderPresent(renderer_); }
+
+}  // namespace engine

@@ -1,0 +1,217 @@
+#include "engine/render/painter.h"
+
+#include "engine/render/golden.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "log_capture.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+using namespace engine;
+
+constexpr Rgba8 kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kYellow{255, 255, 0, 255};
+
+// Near-equality of pixels: the software rasteriser rounds colour products its own way.
+::testing::AssertionResult Near(Rgba8 got, Rgba8 want, int tolerance = 1) {
+  auto d = [](int a, int b) { return std::abs(a - b); };
+  if (d(got.r, want.r) <= tolerance && d(got.g, want.g) <= tolerance && d(got.b, want.b) <= tolerance &&
+      d(got.a, want.a) <= tolerance)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "got (" << int(got.r) << "," << int(got.g) << "," << int(got.b) << ","
+                                       << int(got.a) << ") want (" << int(want.r) << "," << int(want.g) << ","
+                                       << int(want.b) << "," << int(want.a) << ")";
+}
+
+// A texture whose four quadrants differ: bottom-left red, bottom-right green, top-right blue,
+// top-left yellow (in texture space, y up).
+std::shared_ptr<Texture> Quadrants(int size) {
+  auto t = Texture::Create(size, size);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x)
+      t->SetPixel(x, y, y < size / 2 ? (x < size / 2 ? kRed : kGreen) : (x < size / 2 ? kYellow : kBlue));
+  return t;
+}
+
+// Maps local world units (100 per sprite of 100 px) onto a 200 x 200 target, origin at its
+// centre, y up.
+Affine2 CentreOf200() { return Affine2{100, 0, 0, -100, 100, 100}; }
+
+TEST(Painter, TextureRowsRunBottomUpOnScreen) {
+  auto painter = Painter::CreateOffscreen(200, 200);
+  ASSERT_TRUE(painter);
+  auto tex = Quadrants(100);
+  EXPECT_EQ(tex->GetPixel(0, 0), kRed);          // row 0 is the bottom
+  EXPECT_EQ(tex->ToImage().At(0, 0), kYellow);   // images run top-down
+  painter->Clear(Color::Black());
+  painter->DrawSprite(*Sprite::Create(tex, {0.5f, 0.5f}, 50), CentreOf200(), Color::White());
+  Image out = painter->ReadPixels();
+  EXPECT_TRUE(Near(out.At(20, 180), kRed));
+  EXPECT_TRUE(Near(out.At(180, 180), kGreen));
+  EXPECT_TRUE(Near(out.At(180, 20), kBlue));
+  EXPECT_TRUE(Near(out.At(20, 20), kYellow));
+}
+
+struct Placement {
+  const char* name;
+  float degrees;
+  bool flipX, flipY;
+  Rgba8 topLeft, topRight, bottomLeft;  // what lands in those screen quadrants
+};
+
+TEST(Painter, SpriteRotationAndFlipsPlaceTheQuadrants) {
+  const Placement cases[] = {
+      {"plain", 0, false, false, kYellow, kBlue, kRed},
+      {"quarter turn anticlockwise", 90, false, false, kBlue, kGreen, kYellow},
+      {"half turn", 180, false, false, kGreen, kRed, kBlue},
+      {"flip x", 0, true, false, kBlue, kYellow, kGreen},
+      {"flip y", 0, false, true, kRed, kGreen, kYellow},
+      {"flip both", 0, true, true, kGreen, kRed, kBlue},
+  };
+  auto painter = Painter::CreateOffscreen(200, 200);
+  auto sprite = Sprite::Create(Quadrants(100), {0.5f, 0.5f}, 50);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    painter->Clear(Color::Black());
+    painter->DrawSprite(*sprite, CentreOf200() * Affine2::Rotation(c.degrees), Color::White(), c.flipX, c.flipY);
+    Image out = painter->ReadPixels();
+    EXPECT_TRUE(Near(out.At(40, 40), c.topLeft));
+    EXPECT_TRUE(Near(out.At(160, 40), c.topRight));
+    EXPECT_TRUE(Near(out.At(40, 160), c.bottomLeft));
+  }
+}
+
+TEST(Painter, EditsShowOnlyAfterApply) {
+  auto painter = Painter::CreateOffscreen(10, 10);
+  auto tex = Texture::Create(1, 1, kRed);
+  auto sprite = Sprite::Create(tex, {0.5f, 0.5f}, 0.1f);  // one texel covers 10 units
+  const Affine2 fill{1, 0, 0, -1, 5, 5};
+  auto draw = [&] {
+    painter->Clear(Color::Black());
+    painter->DrawSprite(*sprite, fill, Color::White());
+    return painter->ReadPixels().At(5, 5);
+  };
+  EXPECT_TRUE(Near(draw(), kRed));
+  tex->SetPixel(0, 0, kBlue);
+  EXPECT_TRUE(Near(draw(), kRed)) << "uploaded copy is kept until Apply";
+  tex->Apply();
+  EXPECT_TRUE(Near(draw(), kBlue));
+}
+
+TEST(Painter, TintAndAlphaBlendStraight) {
+  auto painter = Painter::CreateOffscreen(20, 10);
+  painter->Clear(Color::Black());
+  auto white = Sprite::Create(Texture::Create(1, 1, {255, 255, 255, 255}), {0, 0}, 0.1f);
+  painter->DrawSprite(*white, Affine2{1, 0, 0, -1, 0, 10}, Color(1, 0, 0, 0.5f));
+  painter->FillRect({10, 0, 10, 10}, Color(1, 1, 1, 0.25f));
+  Image out = painter->ReadPixels();
+  EXPECT_TRUE(Near(out.At(5, 5), {128, 0, 0, 255}, 2));
+  EXPECT_TRUE(Near(out.At(15, 5), {64, 64, 64, 255}, 2));
+}
+
+TEST(Painter, ClipKeepsDrawingInsideTheRect) {
+  auto painter = Painter::CreateOffscreen(100, 50);
+  painter->Clear(Color::Black());
+  painter->SetClip(PixelRect{50, 0, 50, 50});
+  painter->FillRect({0, 0, 100, 50}, Color(0, 1, 0, 1));
+  painter->Clear(Color(0, 0, 1, 1));  // clearing ignores the clip...
+  painter->FillRect({0, 0, 100, 50}, Color(0, 1, 0, 1));
+  Image out = painter->ReadPixels();
+  EXPECT_TRUE(Near(out.At(10, 25), kBlue));
+  EXPECT_TRUE(Near(out.At(90, 25), kGreen));
+  painter->SetClip(std::nullopt);
+  painter->FillRect({0, 0, 100, 50}, Color(1, 0, 0, 1));
+  EXPECT_TRUE(Near(painter->ReadPixels().At(10, 25), kRed));
+}
+
+TEST(Painter, TexturesAndPaintersMayEndInEitherOrder) {
+  // Under the sanitizers these catch a texture freeing its copy through a dead renderer, and
+  // a painter leaving a live texture pointing at a freed copy.
+  auto tex = Texture::Create(4, 4, kRed);
+  auto sprite = Sprite::Create(tex);
+  {
+    auto first = Painter::CreateOffscreen(8, 8);
+    first->DrawSprite(*sprite, Affine2::Identity(), Color::White());
+  }
+  auto second = Painter::CreateOffscreen(8, 8);
+  second->DrawSprite(*sprite, Affine2{100, 0, 0, -100, 4, 4}, Color::White());
+  EXPECT_TRUE(Near(second->ReadPixels().At(4, 4), kRed));
+  sprite.reset();
+  tex.reset();
+  second->Clear(Color::Black());
+}
+
+TEST(Painter, BadGeometryIsRefusedWithALogLine) {
+  auto painter = Painter::CreateOffscreen(8, 8);
+  render_test::LogCapture log;
+  const Vertex two[2] = {};
+  painter->DrawTriangles(two);
+  const Vertex three[3] = {};
+  const int badIndex[3] = {0, 1, 7};
+  painter->DrawTriangles(three, badIndex);
+  EXPECT_EQ(log.Count("whole triangles"), 1);
+  EXPECT_EQ(log.Count("index 7"), 1);
+}
+
+TEST(Texture, BlocksReadAndWriteInsideAndRefuseOutside) {
+  auto tex = Texture::Create(4, 3);
+  const std::vector<Color> block = {Color(1, 0, 0), Color(0, 1, 0), Color(0, 0, 1), Color(1, 1, 1)};
+  ASSERT_TRUE(tex->SetPixels(2, 1, 2, 2, block));
+  EXPECT_EQ(tex->GetPixel(2, 1), kRed);
+  EXPECT_EQ(tex->GetPixel(3, 1), kGreen);
+  EXPECT_EQ(tex->GetPixel(2, 2), kBlue);
+  EXPECT_EQ(tex->GetPixels(2, 1, 2, 2), block);
+  EXPECT_EQ(tex->GetPixels().size(), 12u);
+
+  render_test::LogCapture log;
+  EXPECT_FALSE(tex->SetPixels(3, 1, 2, 2, block));  // leaves on the right
+  EXPECT_FALSE(tex->SetPixels(0, 0, 2, 1, block));  // four colours for two pixels
+  EXPECT_TRUE(tex->GetPixels(-1, 0, 1, 1).empty());
+  EXPECT_EQ(log.Lines().size(), 3u);
+  EXPECT_EQ(tex->GetPixel(9, 9), Rgba8{});
+  tex->SetPixel(-1, 0, kRed);  // ignored
+}
+
+TEST(Texture, DecodesDownloadedBytesAndRefusesGarbage) {
+  const auto file = std::filesystem::path(HP_TEST_OUTPUT_DIR) / "decode.png";
+  std::filesystem::create_directories(file.parent_path());
+  auto original = Quadrants(8);
+  ASSERT_TRUE(original->ToImage().SavePng(file));
+  std::ifstream in(file, std::ios::binary);
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto decoded = Texture::Decode(bytes);
+  ASSERT_TRUE(decoded);
+  EXPECT_EQ(decoded->GetPixel(0, 0), kRed);
+  EXPECT_EQ(decoded->GetPixel(7, 7), kBlue);
+
+  render_test::LogCapture log;
+  const std::vector<uint8_t> garbage = {'<', 'h', 't', 'm', 'l', '>'};
+  EXPECT_FALSE(Texture::Decode(garbage));
+  EXPECT_FALSE(Texture::Decode({}));
+  EXPECT_FALSE(Texture::Load("/nonexistent/x.png"));
+  EXPECT_EQ(log.Lines().size(), 3u);
+}
+
+TEST(Painter, LinesAndShapesMatchTheirGolden) {
+  auto painter = Painter::CreateOffscreen(240, 120);
+  painter->Clear(Color::FromBytes(240, 244, 250));
+  painter->DrawLine({10, 20}, {110, 40}, 10, Color(1, 0.3f, 0.3f, 0.8f), Color(0.3f, 0.3f, 1, 0.8f));
+  painter->DrawLine({10, 60}, {110, 60}, 1, Color::Black());
+  const Vec2 zigzag[] = {{130, 20}, {160, 50}, {190, 20}, {220, 50}};
+  const Color green[] = {Color(0.2f, 0.7f, 0.3f, 0.7f)};
+  painter->DrawPolyline(zigzag, 8, green);
+  const Vec2 square[] = {{140, 70}, {200, 70}, {200, 110}, {140, 110}};
+  const Color fade[] = {Color(1, 0.6f, 0), Color(1, 0, 0.6f), Color(0.6f, 0, 1), Color(0, 0.6f, 1)};
+  painter->DrawPolyline(square, 4, fade, /*closed=*/true);
+  painter->FillCircle({50, 95}, 18, Color(1, 0.75f, 0.2f, 0.9f));
+  const Vec2 tri[] = {{80, 110}, {120, 110}, {100, 78}};
+  painter->FillConvexPolygon(tri, Color(0.4f, 0.2f, 0.8f, 0.6f));
+  auto result = CheckGolden(painter->ReadPixels(), HP_RENDER_GOLDEN_DIR "/painter_shapes.png",
+                            HP_TEST_OUTPUT_DIR "/painter_shapes.actual.png");
+  EXPECT_TRUE(result.passed) << result.message;
+}
+
+}  // namespace

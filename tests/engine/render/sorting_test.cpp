@@ -1,0 +1,77 @@
+#include "engine/render/sorting.h"
+
+#include "log_capture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+using engine::SortKey;
+using engine::SortLevel;
+
+struct Item {
+  std::string name;
+  SortKey key;
+};
+
+// Builds keys the way a render pass does: group levels, then the renderer's own.
+SortKey Key(std::initializer_list<SortLevel> levels) {
+  SortKey k;
+  for (auto l : levels) k.Push(l);
+  return k;
+}
+
+std::vector<std::string> Sorted(std::vector<Item> items) {
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.key < b.key; });
+  std::vector<std::string> names;
+  for (auto& i : items) names.push_back(i.name);
+  return names;
+}
+
+TEST(SortingLayer, RanksAreFixedAndUnknownNamesFallBackOnce) {
+  EXPECT_EQ(engine::sorting_layer::Rank("Default"), 0);
+  EXPECT_EQ(engine::sorting_layer::Rank("CutScene"), 1);
+  EXPECT_EQ(engine::sorting_layer::Rank("WorldUI"), 2);
+  render_test::LogCapture log;
+  EXPECT_EQ(engine::sorting_layer::Rank("Foreground"), 0);
+  EXPECT_EQ(engine::sorting_layer::Rank("Foreground"), 0);
+  EXPECT_EQ(log.Count("Foreground"), 1);
+}
+
+TEST(DrawOrder, LayerBeatsOrderAndTiesKeepSubmissionOrder) {
+  std::vector<Item> items = {
+      {"effect", Key({{2, -100, 0}})},   // WorldUI with a very low order
+      {"bg", Key({{0, -5, 1}})},
+      {"tieA", Key({{0, 3, 2}})},
+      {"highlight", Key({{1, 0, 3}})},
+      {"tieB", Key({{0, 3, 4}})},
+      {"tieC", Key({{0, 3, 5}})},
+  };
+  EXPECT_EQ(Sorted(items), (std::vector<std::string>{"bg", "tieA", "tieB", "tieC", "highlight", "effect"}));
+}
+
+TEST(DrawOrder, SortingGroupSortsAsOneUnit) {
+  // Group G (Default, order 5) holds a renderer with order 100 and one with -100. A loose
+  // renderer with order 6 is above the whole group; one with order 4 below it.
+  const SortLevel group{0, 5, 1};
+  std::vector<Item> items = {
+      {"inside_high", Key({group, {0, 100, 2}})},
+      {"loose6", Key({{0, 6, 3}})},
+      {"inside_low", Key({group, {0, -100, 4}})},
+      {"loose4", Key({{0, 4, 5}})},
+      {"nested_top", Key({group, {0, 0, 6}, {2, 0, 7}})},  // a group inside G: still within G
+  };
+  EXPECT_EQ(Sorted(items), (std::vector<std::string>{"loose4", "inside_low", "nested_top", "inside_high", "loose6"}));
+}
+
+TEST(DrawOrder, KeyRefusesLevelsPastItsDepth) {
+  SortKey k;
+  for (int i = 0; i < SortKey::kMaxDepth; ++i) EXPECT_TRUE(k.Push({0, i, 0}));
+  EXPECT_FALSE(k.Push({0, 99, 0}));
+  EXPECT_EQ(k.Depth(), SortKey::kMaxDepth);
+}
+
+}  // namespace
