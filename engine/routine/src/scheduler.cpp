@@ -134,6 +134,7 @@ void RoutineScheduler::Park(std::uint32_t index, detail::RoutineCoro leaf, const
   slot.state = State::Parked;
   slot.leaf = leaf;
   slot.wait = wait;
+  if (!(slot.wait.seconds > 0)) slot.wait.seconds = 0;  // negative and NaN waits: one frame
   slot.elapsed = 0;
   slot.firstFrame = frame_ + 1;
   const Entry entry{index, slot.generation};
