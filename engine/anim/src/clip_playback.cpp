@@ -4,16 +4,6 @@
 #include <cmath>
 
 namespace engine {
-namespace {
-
-// Calls a copy: the listener may replace or clear the slot it was called from.
-void Raise(const std::function<void()>& slot) {
-  if (!slot) return;
-  auto listener = slot;
-  listener();
-}
-
-}  // namespace
 
 int FrameClipPlayback::StartFrame() const {
   if (!clip_) return 0;
@@ -22,8 +12,12 @@ int FrameClipPlayback::StartFrame() const {
 
 void FrameClipPlayback::Play(bool rewind) {
   ++epoch_;
-  if (!playing_ || rewind) elapsed_ = 0;
+  const bool fresh = !playing_ || rewind;
   playing_ = true;
+  if (fresh) {
+    elapsed_ = 0;
+    OnPlayCommand();
+  }
   if (rewind && clip_) clip_->SetCurrentFrame(StartFrame());
 }
 
@@ -38,6 +32,7 @@ void FrameClipPlayback::PlayFrom(int frame) {
   ++epoch_;
   playing_ = true;
   elapsed_ = 0;
+  OnPlayCommand();
   if (clip_) clip_->SetCurrentFrame(frame);
 }
 
@@ -54,6 +49,7 @@ void FrameClipPlayback::PlaySequence(std::string_view name, bool loop) {
   playMode = ClipPlayMode::Forward;
   playing_ = true;
   elapsed_ = 0;
+  OnPlayCommand();
   if (clip_) clip_->SetSequence(name);
 }
 
@@ -88,12 +84,12 @@ bool FrameClipPlayback::Step() {
   if (loopMode == ClipLoopMode::Loop) {
     clip_->SetCurrentFrame(forward ? 0 : clip_->LastFrame());
     if (!undisturbed()) return false;
-    Raise(onRewound);
+    OnRewound();
     return undisturbed();
   }
   playing_ = false;
   elapsed_ = 0;
-  Raise(onStopped);
+  OnStopped();
   return false;
 }
 

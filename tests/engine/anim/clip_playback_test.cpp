@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,25 @@ std::shared_ptr<const FrameClipAsset> MakeClip(int frames, float rate = 30, cons
       "synthetic.clip.json");
 }
 
+// The hooks as callbacks, so each test can say what happens in them.
+struct TestClip : FrameClipState {
+  std::function<void()> onFrameChanged;
+  void OnFrameChanged() override {
+    if (onFrameChanged) onFrameChanged();
+  }
+};
+
+struct TestPlayback : FrameClipPlayback {
+  using FrameClipPlayback::FrameClipPlayback;
+  std::function<void()> onStopped, onRewound;
+  void OnStopped() override {
+    if (onStopped) onStopped();
+  }
+  void OnRewound() override {
+    if (onRewound) onRewound();
+  }
+};
+
 // A clip and its playback, with every event written down.
 struct Rig {
   explicit Rig(int frames, float rate = 30, const std::string& sequences = "{}") : player(&clip) {
@@ -35,8 +55,8 @@ struct Rig {
   void Frames(int n, float dt = kFrame) {
     for (int i = 0; i < n; ++i) player.Advance(dt);
   }
-  FrameClipState clip;
-  FrameClipPlayback player;
+  TestClip clip;
+  TestPlayback player;
   std::vector<int> changes;
   int stops = 0;
   int rewinds = 0;
@@ -265,7 +285,7 @@ TEST(FrameClipState, NewAssetKeepsTheFrameNumberClampedAndNextFrameStopsAtTheEnd
 }
 
 TEST(FrameClipState, WithoutAnAssetEverythingIsQuietlyEmpty) {
-  FrameClipState clip;
+  TestClip clip;
   FrameClipPlayback player(&clip);
   int changes = 0;
   clip.onFrameChanged = [&] { ++changes; };
@@ -280,6 +300,31 @@ TEST(FrameClipState, WithoutAnAssetEverythingIsQuietlyEmpty) {
   clip.SetAsset(MakeClip(5));
   player.Advance(kFrame);
   EXPECT_EQ(clip.CurrentFrame(), 1);
+}
+
+TEST(FrameClipState, FieldsWrittenDirectlyReadClampedAndTheRangeFollowsThem) {
+  // Scene data writes these members as they stand, in any order.
+  struct Fields : TestClip {
+    using FrameClipState::asset_;
+    using FrameClipState::frame_;
+    using FrameClipState::sequence_;
+  };
+  Fields clip;
+  clip.frame_ = 50;
+  clip.asset_ = MakeClip(30, 30, R"({"happy": [10, 14]})");
+  EXPECT_EQ(clip.CurrentFrame(), 29);
+  clip.sequence_ = "happy";
+  EXPECT_EQ(clip.FrameCount(), 5);
+  EXPECT_EQ(clip.CurrentFrame(), 4);
+  EXPECT_EQ(clip.AssetFrame(), 14);
+  int changes = 0;
+  clip.onFrameChanged = [&] { ++changes; };
+  clip.SetCurrentFrame(4);  // the frame it shows already
+  EXPECT_EQ(changes, 0);
+  clip.asset_ = MakeClip(3);
+  clip.sequence_.clear();
+  EXPECT_EQ(clip.FrameCount(), 3);
+  EXPECT_EQ(clip.CurrentFrame(), 2);
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 // with its events, up to a cap that keeps a runaway rate from stalling the game.
 //
 // Ends: playback steps past its last frame (the first one when going backward) after that frame
-// has had its full time. Then, in Loop mode, it wraps to the other end, `onFrameChanged` of the
-// clip runs and then `onRewound`; in Once mode it stops on the end frame and `onStopped` runs.
+// has had its full time. Then, in Loop mode, it wraps to the other end, the clip's frame-changed
+// hook runs and then OnRewound(); in Once mode it stops on the end frame and OnStopped() runs.
 //
 // Explicit calls raise no stop or rewind event: only playback reaching its end does. Stop() and
 // StopAt() are how scene code pauses and hides a clip, and listeners of the end (an end
@@ -15,11 +15,10 @@
 // The frame-changed event still runs for every frame those calls change.
 //
 // "Rewind" means the start in the play direction: frame 0 going forward, the last frame going
-// backward. Listeners may call any operation, including on this playback; stepping stops for
-// the current Advance when a listener starts, stops or moves the clip.
+// backward. Hooks may call any operation, including on this playback; stepping stops for the
+// current Advance when a hook starts, stops or moves the clip through it.
 #include "engine/anim/clip_state.h"
 
-#include <functional>
 #include <string_view>
 
 namespace engine {
@@ -30,15 +29,13 @@ enum class ClipPlayMode { Forward = 0, Backward = 1 };
 class FrameClipPlayback {
  public:
   explicit FrameClipPlayback(FrameClipState* clip = nullptr) : clip_(clip) {}
+  virtual ~FrameClipPlayback() = default;
   void SetClip(FrameClipState* clip) { clip_ = clip; }
   FrameClipState* Clip() const { return clip_; }
 
   ClipLoopMode loopMode = ClipLoopMode::Once;
   ClipPlayMode playMode = ClipPlayMode::Forward;
   float rateScale = 1;
-
-  std::function<void()> onStopped;
-  std::function<void()> onRewound;
 
   // Plays on from the current frame, or from the start with `rewind`. Playing already and not
   // rewinding changes nothing (the current frame keeps its time).
@@ -55,22 +52,24 @@ class FrameClipPlayback {
 
   void Advance(float seconds);
 
-  // Time spent on the current frame; copied with the rest when a clip is cloned.
-  float FrameTime() const { return elapsed_; }
-  void SetFrameTime(float seconds) { elapsed_ = seconds; }
-  void SetPlaying(bool playing) { playing_ = playing; }
-
   static constexpr int kMaxStepsPerAdvance = 1000;
+
+ protected:
+  virtual void OnStopped() {}
+  virtual void OnRewound() {}
+  // A command started the clock afresh: Play from stopped or with rewind, PlayFrom, PlaySequence.
+  virtual void OnPlayCommand() {}
+
+  bool playing_ = false;
+  float elapsed_ = 0;  // time spent on the current frame
 
  private:
   int StartFrame() const;
-  // One frame on in the play direction; false when playback ended or a listener intervened.
+  // One frame on in the play direction; false when playback ended or a hook intervened.
   bool Step();
 
   FrameClipState* clip_ = nullptr;
-  bool playing_ = false;
-  float elapsed_ = 0;
-  unsigned epoch_ = 0;  // bumped by every explicit operation, so Advance sees listeners act
+  unsigned epoch_ = 0;  // bumped by every explicit operation, so Advance sees hooks act
 };
 
 }  // namespace engine
