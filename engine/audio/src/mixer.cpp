@@ -64,8 +64,8 @@ Mixer::Mixer() : voices_(kMaxVoices) { released_.reserve(kMaxVoices); }
 Mixer::~Mixer() { CloseDevice(); }
 
 Mixer& Mixer::Main() {
-  static Mixer mixer;
-  return mixer;
+  static Mixer* mixer = new Mixer();
+  return *mixer;
 }
 
 bool Mixer::OpenDevice() {
@@ -290,6 +290,12 @@ bool Mixer::IsPlaying(VoiceId id) const {
 bool Mixer::IsFinished(VoiceId id) const {
   VoiceState s = State(id);
   return s == VoiceState::None || s == VoiceState::Finished;
+}
+
+VoiceSettings Mixer::Settings(VoiceId id) const {
+  std::lock_guard lock(mutex_);
+  const Voice* v = Find(id);
+  return v ? VoiceSettings{v->volume, v->loop, v->mute} : VoiceSettings{};
 }
 
 double Mixer::Time(VoiceId id) const {

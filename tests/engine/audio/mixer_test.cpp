@@ -162,6 +162,7 @@ TEST(Mixer, VolumeAndMuteApplyWhilePlaying) {
 
   // Volumes outside [0, 1] are clamped.
   m.SetVolume(v, 7.0f);
+  EXPECT_EQ(m.Settings(v).volume, 1.0f);
   EXPECT_FLOAT_EQ(MixLeft(m, 1)[0], RampValue(121));
   m.SetVolume(v, -1.0f);
   EXPECT_EQ(MixLeft(m, 1)[0], 0.0f);

@@ -33,7 +33,8 @@ class Mixer {
   Mixer(const Mixer&) = delete;
   Mixer& operator=(const Mixer&) = delete;
 
-  // The process's mixer, the one audio sources play on.
+  // The process's mixer, the one audio sources play on. Never destroyed, so sources released
+  // during static destruction still find it.
   static Mixer& Main();
 
   // Opens the default output device and starts mixing into it. False, with a log line, when
@@ -74,6 +75,8 @@ class Mixer {
   // True once the voice has ended by itself, been stopped or been reaped; false while it is
   // scheduled, sounding or paused.
   bool IsFinished(VoiceId voice) const;
+  // The voice's volume, loop and mute as the mixer applies them (defaults for a stale id).
+  VoiceSettings Settings(VoiceId voice) const;
   // Seconds into the clip (0 before the start and after the end).
   double Time(VoiceId voice) const;
   // Voices held: scheduled, sounding, paused, or ended and not yet reaped.
