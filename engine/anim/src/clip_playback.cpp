@@ -5,90 +5,87 @@
 
 namespace engine {
 
-int FrameClipPlayback::StartFrame() const {
-  if (!clip_) return 0;
-  return playMode == ClipPlayMode::Forward ? 0 : clip_->LastFrame();
+int FrameClipPlayback::StartFrame(const FrameClipState& clip) const {
+  return playMode == ClipPlayMode::Forward ? 0 : clip.LastFrame();
 }
 
 void FrameClipPlayback::Play(bool rewind) {
   ++epoch_;
-  const bool fresh = !playing_ || rewind;
-  playing_ = true;
+  const bool fresh = !runtime_.playing || rewind;
+  runtime_.playing = true;
   if (fresh) {
-    elapsed_ = 0;
+    runtime_.frameTime = 0;
     OnPlayCommand();
   }
-  if (rewind && clip_) clip_->SetCurrentFrame(StartFrame());
+  if (FrameClipState* clip = Target(); clip && rewind) clip->SetCurrentFrame(StartFrame(*clip));
 }
 
 void FrameClipPlayback::Stop(bool rewind) {
   ++epoch_;
-  playing_ = false;
-  elapsed_ = 0;
-  if (rewind && clip_) clip_->SetCurrentFrame(StartFrame());
+  runtime_ = {};
+  if (FrameClipState* clip = Target(); clip && rewind) clip->SetCurrentFrame(StartFrame(*clip));
 }
 
 void FrameClipPlayback::PlayFrom(int frame) {
   ++epoch_;
-  playing_ = true;
-  elapsed_ = 0;
+  runtime_ = {true, 0};
   OnPlayCommand();
-  if (clip_) clip_->SetCurrentFrame(frame);
+  if (FrameClipState* clip = Target()) clip->SetCurrentFrame(frame);
 }
 
 void FrameClipPlayback::StopAt(int frame) {
   ++epoch_;
-  playing_ = false;
-  elapsed_ = 0;
-  if (clip_) clip_->SetCurrentFrame(frame);
+  runtime_ = {};
+  if (FrameClipState* clip = Target()) clip->SetCurrentFrame(frame);
 }
 
 void FrameClipPlayback::PlaySequence(std::string_view name, bool loop) {
   ++epoch_;
   loopMode = loop ? ClipLoopMode::Loop : ClipLoopMode::Once;
   playMode = ClipPlayMode::Forward;
-  playing_ = true;
-  elapsed_ = 0;
+  runtime_ = {true, 0};
   OnPlayCommand();
-  if (clip_) clip_->SetSequence(name);
+  if (FrameClipState* clip = Target()) clip->SetSequence(name);
 }
 
 void FrameClipPlayback::Advance(float seconds) {
-  if (!playing_ || !clip_ || !(rateScale > 0) || !(seconds > 0) || !std::isfinite(seconds * rateScale)) return;
-  if (clip_->FrameCount() <= 0) return;  // nothing to play yet; time does not pile up meanwhile
-  elapsed_ += seconds * rateScale;
-  for (int steps = 0; playing_; ++steps) {
-    float rate = clip_->FrameRate();
-    if (clip_->FrameCount() <= 0 || !(rate > 0)) return;
-    float frame_time = 1.0f / rate;
+  if (!runtime_.playing || !(rateScale > 0) || !(seconds > 0) || !std::isfinite(seconds * rateScale)) return;
+  FrameClipState* clip = Target();
+  if (!clip || clip->FrameCount() <= 0) return;  // nothing to play yet; time does not pile up meanwhile
+  runtime_.frameTime += seconds * rateScale;
+  for (int steps = 0; runtime_.playing; ++steps) {
+    clip = Target();  // a hook may have taken the clip away
+    if (!clip || clip->FrameCount() <= 0) return;
+    const float rate = clip->FrameRate();
+    if (!(rate > 0)) return;
+    const float frame_time = 1.0f / rate;
     // A little slack so that two half frames of game time make one whole frame.
-    if (elapsed_ < frame_time * (1 - 1e-4f)) return;
+    if (runtime_.frameTime < frame_time * (1 - 1e-4f)) return;
     if (steps == kMaxStepsPerAdvance) {
-      elapsed_ = 0;
+      runtime_.frameTime = 0;
       return;
     }
-    elapsed_ = std::max(0.0f, elapsed_ - frame_time);
-    if (!Step()) return;
+    runtime_.frameTime = std::max(0.0f, runtime_.frameTime - frame_time);
+    if (!Step(*clip)) return;
   }
 }
 
-bool FrameClipPlayback::Step() {
+bool FrameClipPlayback::Step(FrameClipState& clip) {
   const unsigned epoch = epoch_;
-  auto undisturbed = [&] { return epoch == epoch_ && playing_; };
+  auto undisturbed = [&] { return epoch == epoch_ && runtime_.playing; };
   const bool forward = playMode == ClipPlayMode::Forward;
-  const int next = clip_->CurrentFrame() + (forward ? 1 : -1);
-  if (next >= 0 && next <= clip_->LastFrame()) {
-    clip_->SetCurrentFrame(next);
+  const int next = clip.CurrentFrame() + (forward ? 1 : -1);
+  if (next >= 0 && next <= clip.LastFrame()) {
+    clip.SetCurrentFrame(next);
     return undisturbed();
   }
   if (loopMode == ClipLoopMode::Loop) {
-    clip_->SetCurrentFrame(forward ? 0 : clip_->LastFrame());
+    clip.SetCurrentFrame(forward ? 0 : clip.LastFrame());
     if (!undisturbed()) return false;
     OnRewound();
     return undisturbed();
   }
-  playing_ = false;
-  elapsed_ = 0;
+  runtime_ = {};
   OnStopped();
   return false;
 }

@@ -26,12 +26,17 @@ namespace engine {
 enum class ClipLoopMode { Once = 0, Loop = 1 };
 enum class ClipPlayMode { Forward = 0, Backward = 1 };
 
+// What playback is doing right now. Not scene data, but a clone copies it.
+struct ClipPlaybackRuntime {
+  bool playing = false;
+  float frameTime = 0;  // time spent on the current frame
+};
+
 class FrameClipPlayback {
  public:
   explicit FrameClipPlayback(FrameClipState* clip = nullptr) : clip_(clip) {}
   virtual ~FrameClipPlayback() = default;
   void SetClip(FrameClipState* clip) { clip_ = clip; }
-  FrameClipState* Clip() const { return clip_; }
 
   ClipLoopMode loopMode = ClipLoopMode::Once;
   ClipPlayMode playMode = ClipPlayMode::Forward;
@@ -47,26 +52,29 @@ class FrameClipPlayback {
   // Shows the named sequence from its start, once or looping, going forward.
   void PlaySequence(std::string_view name, bool loop);
 
-  bool IsPlaying() const { return playing_; }
-  bool IsStopped() const { return !playing_; }
+  bool IsPlaying() const { return runtime_.playing; }
+  bool IsStopped() const { return !runtime_.playing; }
+  // Explicit operations so far (the calls above); hooks tell a fresh playback by it.
+  unsigned CommandCount() const { return epoch_; }
 
   void Advance(float seconds);
 
   static constexpr int kMaxStepsPerAdvance = 1000;
 
  protected:
+  // The clip played; a subclass may find it late (or lose it) instead of being given one.
+  virtual FrameClipState* Target() { return clip_; }
   virtual void OnStopped() {}
   virtual void OnRewound() {}
   // A command started the clock afresh: Play from stopped or with rewind, PlayFrom, PlaySequence.
   virtual void OnPlayCommand() {}
 
-  bool playing_ = false;
-  float elapsed_ = 0;  // time spent on the current frame
+  ClipPlaybackRuntime runtime_;
 
  private:
-  int StartFrame() const;
+  int StartFrame(const FrameClipState& clip) const;
   // One frame on in the play direction; false when playback ended or a hook intervened.
-  bool Step();
+  bool Step(FrameClipState& clip);
 
   FrameClipState* clip_ = nullptr;
   unsigned epoch_ = 0;  // bumped by every explicit operation, so Advance sees hooks act
