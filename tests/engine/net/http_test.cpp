@@ -238,6 +238,7 @@ TEST_F(HttpTest, StatusesRedirectsAndProtocolLimits) {
     EXPECT_THAT(r.error, HasSubstr(c.error)) << c.path;
     EXPECT_EQ(log.Errors().size(), c.ok ? 0u : 1u) << c.path;
   }
+  LogRecorder log;
   HttpResponse fail = Run(GetRequest("/fail"));
   EXPECT_EQ(fail.content_type, "text/html");
 }
@@ -245,6 +246,7 @@ TEST_F(HttpTest, StatusesRedirectsAndProtocolLimits) {
 TEST_F(HttpTest, HeadGivesUpAtItsTimeoutAgainstAStalledServer) {
   engine::HttpOptions options = http_.DefaultOptions();
   options.timeout = std::chrono::milliseconds(300);
+  LogRecorder log;
   std::optional<HttpResponse> got;
   auto start = Clock::now();
   http_.Head(Url("/slow"), [&](const HttpResponse& r) { got = r; }, options);
@@ -255,6 +257,7 @@ TEST_F(HttpTest, HeadGivesUpAtItsTimeoutAgainstAStalledServer) {
   EXPECT_THAT(got->error, HasSubstr("timed out"));
   EXPECT_GE(elapsed, std::chrono::milliseconds(250));
   EXPECT_LT(elapsed, std::chrono::milliseconds(1200));  // the handler would take 1.5 s
+  EXPECT_EQ(log.Errors().size(), 1u);
 }
 
 TEST_F(HttpTest, RefusedConnectionFailsFastWithTheErrorLogged) {
@@ -273,6 +276,7 @@ TEST_F(HttpTest, RefusedConnectionFailsFastWithTheErrorLogged) {
 
 TEST_F(HttpTest, OversizeBodyIsCutOffAsAFailure) {
   for (const char* path : {"/big", "/big-chunked"}) {  // with and without a declared length
+    LogRecorder log;
     engine::HttpRequest request = GetRequest(path);
     request.options.max_body_bytes = 1000;
     HttpResponse r = Run(request);
@@ -283,6 +287,7 @@ TEST_F(HttpTest, OversizeBodyIsCutOffAsAFailure) {
     HttpResponse whole = Run(GetRequest(path));  // under the default cap
     EXPECT_TRUE(whole.ok) << path;
     EXPECT_EQ(whole.body.size(), 64u << 10) << path;
+    EXPECT_EQ(log.Errors().size(), 1u) << path;
   }
 }
 

@@ -13,8 +13,9 @@
 //     }
 //   };
 //
-// Reading keeps the default of a missing member (or a null one), ignores unknown members and
-// fails, with one log line naming the member's path, on a value of the wrong type or range.
+// Reading keeps the default of a missing or null member (null empties a std::optional), ignores
+// unknown members and fails, with one log line naming the member's path, on a value of the
+// wrong type or range. Writing leaves an empty std::optional out.
 // Field types: bool, integers, float, double, std::string, named enums (engine/enum_names.h),
 // std::optional, std::vector, nested records and raw JSON trees.
 #include "engine/enum_names.h"
