@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <exception>
+#include <functional>
+#include <string>
 #include <utility>
 
 namespace engine {

@@ -427,6 +427,36 @@ Routine ThreeFrames(int* resumed) {
   }
 }
 
+// Starting routines from inside a routine or a condition grows the scheduler's storage while the
+// caller is on the stack; nothing may hold on to the old storage.
+Routine StartsMany(FrameDriver* d, int* resumed, bool fromCondition) {
+  auto startMany = [d, resumed] {
+    for (int i = 0; i < 500; ++i) d->scheduler.Start(i, ThreeFrames(resumed));
+  };
+  if (fromCondition) {
+    co_await WaitUntil([&startMany] {
+      startMany();
+      return true;
+    });
+  } else {
+    co_await NextFrame();
+    startMany();
+  }
+  co_await NextFrame();
+  d->Mark("went on");
+}
+
+TEST(RoutineScale, StartingManyFromInsideARunningRoutineOrCondition) {
+  for (bool fromCondition : {false, true}) {
+    FrameDriver d;
+    int resumed = 0;
+    d.scheduler.Start(1, StartsMany(&d, &resumed, fromCondition));
+    d.EndFrames(6);
+    EXPECT_EQ(d.trace, (Trace{"3:routines:went on"}));
+    EXPECT_EQ(resumed, 500 * 3);
+  }
+}
+
 TEST(RoutineScale, ThousandsOfRoutinesAndSlotReuse) {
   FrameDriver d;
   int resumed = 0;
