@@ -89,6 +89,7 @@ class GameObject final : public Object {
  private:
   friend struct detail::Lifecycle;
   friend class Transform;
+  friend class Component;
   GameObject(std::string name);
 
   template <class F> static bool Thunk(GameObject* g, void* f) { return (*static_cast<F*>(f))(g); }

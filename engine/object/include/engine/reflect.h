@@ -30,6 +30,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -82,6 +83,10 @@ class ReadContext {
 
   // One log line: "<file>: <object path>: <field path>: <message>".
   void Error(std::string_view message);
+  // The same, for a place recorded earlier (a queued reference); `where` replaces path and field.
+  void ErrorAt(const std::string& where, std::string_view message);
+  // "<object path>: <field path>" as Error would print it.
+  std::string Where() const;
   int ErrorCount() const { return errors_; }
 
   const std::string& File() const { return file_; }
@@ -130,8 +135,7 @@ class CloneContext {
   Object* Remap(Object* original) const;  // the copy, or the original when outside the subtree
 
  private:
-  std::vector<std::pair<ObjectHandle, Object*>> map_;  // sorted by handle index
-  friend struct CloneContextAccess;
+  std::unordered_map<uint64_t, Object*> map_;  // by the original's handle key
 };
 
 struct FieldInfo {
@@ -171,7 +175,6 @@ struct TypeInfo {
 
 namespace detail {
 template <class T> struct FieldCodec;
-bool IsComponentType(const Object* o);
 std::shared_ptr<const void> LoadAssetErased(std::type_index type, const std::string& path);
 void ReadStruct(std::type_index type, void* value, const DataNode& node, ReadContext& ctx);
 void CopyStruct(std::type_index type, const void* from, void* to, CloneContext& ctx);

@@ -21,6 +21,7 @@ class AsyncSceneLoad {
   AsyncSceneLoad() = default;
   float Progress() const;
   bool IsDone() const;   // built, failed or cancelled
+  bool Done() const { return IsDone(); }  // lets a routine co_await the handle
   bool Failed() const;   // the file was missing or unreadable (the current scene stays)
   bool Cancelled() const;
   bool AllowSceneActivation() const;

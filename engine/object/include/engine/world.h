@@ -13,8 +13,8 @@
 //   9 SceneLoad    a requested scene load (sync, or async once allowed) unloads and builds here
 //  10 Messages     phase handlers (queued native messages, HTTP completion callbacks)
 // Within a phase the world's own work comes first, then handlers in registration order. A
-// handler added during a frame first runs in the next frame's pass of its phase. Anything thrown
-// by a hook or handler is logged and the frame goes on.
+// handler added while its own phase runs first runs in the next frame; one removed is skipped from
+// then on. Anything thrown by a hook or handler is logged and the frame goes on.
 #include "engine/object.h"
 
 #include <cstdint>
@@ -24,6 +24,7 @@
 namespace engine {
 
 class GameObject;
+class RoutineScheduler;
 
 enum class Phase { Input, Update, Routines, Tweens, LateUpdate, Render, EndOfFrame, Destruction, SceneLoad, Messages };
 inline constexpr int kPhaseCount = 10;
@@ -55,6 +56,9 @@ class World {
   // Root objects: the current scene's, then the persistent ones, each in order.
   static void Roots(std::vector<GameObject*>& out);
   static size_t ObjectCount();  // including destroy-marked ones not yet freed
+
+  // The routines of every component, keyed by component; ticked in phases 3 and 7.
+  static RoutineScheduler& Routines();
 };
 
 }  // namespace engine
