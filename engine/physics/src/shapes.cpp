@@ -39,17 +39,6 @@ bool PolygonContains(std::span<const Vec2> points, Vec2 p) {
   return inside;
 }
 
-Bounds BoundsOf(std::span<const Vec2> points, const Affine2& map) {
-  if (points.empty()) return {Vec3(map.Origin()), {}};
-  Vec2 lo = map.Apply(points[0]), hi = lo;
-  for (Vec2 p : points.subspan(1)) {
-    const Vec2 q = map.Apply(p);
-    lo = {std::min(lo.x, q.x), std::min(lo.y, q.y)};
-    hi = {std::max(hi.x, q.x), std::max(hi.y, q.y)};
-  }
-  return Bounds::FromMinMax(Vec3(lo), Vec3(hi));
-}
-
 Bounds WorldBounds(const CircleShape& shape, const Affine2& toWorld) {
   const Vec2 scale = toWorld.AxisScale();
   const float r = std::fabs(shape.radius) * std::max(scale.x, scale.y);
@@ -60,12 +49,12 @@ Bounds WorldBounds(const BoxShape& shape, const Affine2& toWorld) {
   const Vec2 h{shape.size.x * 0.5f, shape.size.y * 0.5f};
   const Vec2 o = shape.offset;
   const Vec2 corners[4] = {{o.x - h.x, o.y - h.y}, {o.x + h.x, o.y - h.y}, {o.x + h.x, o.y + h.y}, {o.x - h.x, o.y + h.y}};
-  return BoundsOf(corners, toWorld);
+  return MapBounds(corners, toWorld);
 }
 
 Bounds WorldBounds(const PolygonShape& shape, const Affine2& toWorld) {
   if (shape.points.empty()) return {Vec3(toWorld.Apply(shape.offset)), {}};
-  return BoundsOf(shape.points, toWorld * Affine2::Translation(shape.offset));
+  return MapBounds(shape.points, toWorld * Affine2::Translation(shape.offset));
 }
 
 }  // namespace engine::shapes

@@ -94,6 +94,17 @@ bool Texture::SetPixels(int x, int y, int w, int h, std::span<const Color> color
   return true;
 }
 
+bool Texture::CopyPixelsFrom(const Texture& source) {
+  if (source.width_ != width_ || source.height_ != height_) {
+    LogError("texture {}: cannot copy {}x{} {} into {}x{}", name_, source.width_, source.height_, source.name_,
+             width_, height_);
+    return false;
+  }
+  pixels_ = source.pixels_;
+  Apply();
+  return true;
+}
+
 Image Texture::ToImage() const {
   Image image(width_, height_);
   for (int y = 0; y < height_; ++y) {

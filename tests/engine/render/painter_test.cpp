@@ -173,6 +173,14 @@ TEST(Texture, BlocksReadAndWriteInsideAndRefuseOutside) {
   EXPECT_EQ(log.Lines().size(), 3u);
   EXPECT_EQ(tex->GetPixel(9, 9), Rgba8{});
   tex->SetPixel(-1, 0, kRed);  // ignored
+
+  auto copy = Texture::Create(4, 3);
+  const uint64_t version = copy->Version();
+  ASSERT_TRUE(copy->CopyPixelsFrom(*tex));
+  EXPECT_EQ(copy->GetPixels(), tex->GetPixels());
+  EXPECT_GT(copy->Version(), version) << "a copy shows without Apply";
+  EXPECT_FALSE(copy->CopyPixelsFrom(*Texture::Create(2, 2)));
+  EXPECT_EQ(log.Lines().size(), 4u);
 }
 
 TEST(Texture, DecodesDownloadedBytesAndRefusesGarbage) {

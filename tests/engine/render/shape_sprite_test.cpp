@@ -14,7 +14,7 @@ namespace {
 using namespace engine;
 using nlohmann::json;
 
-const std::string kSprites = std::string(HP_CONTENT_DIR) + "/engine-test/sprites/";
+const std::string kSprites = std::string(HP_CONTENT_DIR) + "/engine-test/resources/sprites/";
 
 json ReadJson(const std::string& file) {
   std::ifstream in(file);

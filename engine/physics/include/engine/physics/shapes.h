@@ -42,8 +42,6 @@ Bounds WorldBounds(const PolygonShape& shape, const Affine2& toWorld);
 
 // Even-odd test of a point against a closed path (no transform).
 bool PolygonContains(std::span<const Vec2> points, Vec2 p);
-// Bounds of points after a map.
-Bounds BoundsOf(std::span<const Vec2> points, const Affine2& map);
 
 }  // namespace shapes
 }  // namespace engine

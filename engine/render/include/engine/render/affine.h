@@ -6,8 +6,10 @@
 // position/rotation/scale triples, so parents with non-uniform scale compose exactly.
 #include "engine/math.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
 
 namespace engine {
 
@@ -55,5 +57,17 @@ struct Affine2 {
   }
   constexpr bool operator==(const Affine2&) const = default;
 };
+
+// Axis-aligned bounds (z = 0) of points after a map; empty at the map's origin for no points.
+inline Bounds MapBounds(std::span<const Vec2> points, const Affine2& map) {
+  if (points.empty()) return {Vec3(map.Origin()), {}};
+  Vec2 lo = map.Apply(points[0]), hi = lo;
+  for (Vec2 p : points.subspan(1)) {
+    const Vec2 q = map.Apply(p);
+    lo = {std::min(lo.x, q.x), std::min(lo.y, q.y)};
+    hi = {std::max(hi.x, q.x), std::max(hi.y, q.y)};
+  }
+  return Bounds::FromMinMax(Vec3(lo), Vec3(hi));
+}
 
 }  // namespace engine

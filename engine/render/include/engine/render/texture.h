@@ -49,6 +49,10 @@ class Texture {
   bool SetPixels(std::span<const Color> colors);
   bool SetPixels(int x, int y, int blockWidth, int blockHeight, std::span<const Color> colors);
 
+  // The whole of a texture of the same size, visible at once (no Apply needed); false and a log
+  // line when the sizes differ.
+  bool CopyPixelsFrom(const Texture& source);
+
   // Marks the CPU pixels as the ones to draw; painters re-upload on their next use.
   void Apply() { ++version_; }
   uint64_t Version() const { return version_; }
