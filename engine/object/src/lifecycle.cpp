@@ -2,6 +2,7 @@
 #include "world_state.h"
 
 #include "engine/log.h"
+#include "engine/reflect.h"
 #include "engine/time.h"
 
 #include <algorithm>
@@ -11,6 +12,8 @@ namespace engine::detail {
 
 WorldState& State() {
   static auto* state = new WorldState();  // never freed: objects may outlive static destruction
+  static bool registered = (RegisterObjectTypes(), true);
+  (void)registered;
   return *state;
 }
 

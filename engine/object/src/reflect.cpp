@@ -5,6 +5,7 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/resources.h"
+#include "engine/transform.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -93,6 +94,13 @@ Object* CloneContext::Remap(Object* original) const {
 }
 
 // ---- registry ----
+
+void RegisterObjectTypes() {
+  Registry::Register<GameObject>("GameObject", [](TypeBuilder<GameObject>& t) {
+    t.Method("SetActive", &GameObject::SetActive);
+  });
+  Registry::Register<Transform>("Transform");
+}
 
 namespace {
 struct RegistryData {

@@ -116,6 +116,11 @@ std::shared_ptr<const void> Resources::LoadErased(std::type_index type, const st
   auto key = std::make_pair(type, path);
   if (auto it = s.cache.find(key); it != s.cache.end()) return it->second;
   std::shared_ptr<const void> asset;
+  if (!SafeRelative(path)) {
+    LogError("resource path \"{}\" refused: paths are relative and stay inside the content roots", path);
+    s.cache[key] = nullptr;
+    return nullptr;
+  }
   try {
     if (auto loader = s.loaders.find(type); loader != s.loaders.end()) {
       asset = loader->second(path);
@@ -124,7 +129,7 @@ std::shared_ptr<const void> Resources::LoadErased(std::type_index type, const st
       if (auto text = file ? ReadText(*file) : std::nullopt)
         asset = Template::Parse(fs::path(path).filename().string() + ".json", *text);
     } else if (const TypeInfo* t = Registry::Find(type); t && t->createData) {
-      return LoadDataErased(type, path);
+      return LoadData(type, path, logMissing);
     } else {
       LogError("no loader for {} resources (asked for \"{}\")", TypeLabel(type), path);
     }
@@ -138,6 +143,10 @@ std::shared_ptr<const void> Resources::LoadErased(std::type_index type, const st
 }
 
 std::shared_ptr<const void> Resources::LoadDataErased(std::type_index type, const std::string& path) {
+  return LoadData(type, path, true);
+}
+
+std::shared_ptr<const void> Resources::LoadData(std::type_index type, const std::string& path, bool logMissing) {
   Store& s = S();
   auto key = std::make_pair(type, path);
   if (auto it = s.cache.find(key); it != s.cache.end()) return it->second;
@@ -150,7 +159,7 @@ std::shared_ptr<const void> Resources::LoadDataErased(std::type_index type, cons
   auto file = FindFile(path, {".json"});
   auto text = file ? ReadText(*file) : std::nullopt;
   if (!text) {
-    LogError("resource \"{}\" ({}) is missing", path, info->name);
+    if (logMissing) LogError("resource \"{}\" ({}) is missing", path, info->name);
     return nullptr;
   }
   const std::string label = fs::path(path).filename().string() + ".json";

@@ -76,7 +76,7 @@ void Unload() {
     Lifecycle::Sweep(false);
   }
   const std::string old = SC().active;
-  SceneManager::sceneUnloaded.Invoke(old);
+  if (!old.empty()) SceneManager::sceneUnloaded.Invoke(old);  // the unnamed start-up scene has no name to report
 }
 
 void Activate(const std::string& name, const nlohmann::json& doc) {

@@ -124,8 +124,10 @@ void ReadComponents(Build& b, GameObject* g, const DataNode& list, bool merge) {
       }
       Component* c = nullptr;
       if (merge) {
-        for (size_t k = 0; k < g->ComponentCount() && !c; ++k)
-          if (std::type_index(typeid(*g->ComponentAt(k))) == type->type) c = g->ComponentAt(k);
+        for (size_t k = 0; k < g->ComponentCount() && !c; ++k) {
+          Component* existing = g->ComponentAt(k);
+          if (std::type_index(typeid(*existing)) == type->type) c = existing;
+        }
       }
       if (!c) {
         if (!type->createComponent) {
@@ -230,7 +232,7 @@ GameObject* BuildInstance(Build& b, const DataNode& node, Transform* parent, con
                             kMaxTemplateDepth, path));
     return nullptr;
   }
-  auto source = Resources::LoadTemplate(path);
+  auto source = std::static_pointer_cast<const Template>(Resources::LoadErased(typeid(Template), path, false));
   if (!source) {
     b.ctx.Error(fmt::format("template \"{}\" is missing", path));
     return nullptr;

@@ -202,3 +202,6 @@ template <class T> T* Component::GetComponentInParent(bool includeInactive) cons
 }
 
 }  // namespace engine
+
+// Everyone who holds a GameObject uses its Transform.
+#include "engine/transform.h"

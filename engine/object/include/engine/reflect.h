@@ -277,6 +277,10 @@ class Registry {
   static bool Invoke(Object& target, std::string_view method, const Value& arg, std::string* error = nullptr);
 };
 
+// Registers the object model's own types (GameObject with its SetActive operation, Transform).
+// Runs by itself when the world first starts; calling it again is harmless.
+void RegisterObjectTypes();
+
 // ---- field codecs ----
 namespace detail {
 

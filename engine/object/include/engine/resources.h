@@ -82,6 +82,9 @@ class Resources {
   static void RegisterErased(std::type_index type, ErasedLoader loader);
   static std::shared_ptr<const void> LoadErased(std::type_index type, const std::string& path, bool logMissing);
   static std::shared_ptr<const void> LoadDataErased(std::type_index type, const std::string& path);
+
+ private:
+  static std::shared_ptr<const void> LoadData(std::type_index type, const std::string& path, bool logMissing);
 };
 
 // Deep copies. The copy's references into the copied subtree point at the copy; references
