@@ -205,7 +205,8 @@ class PathDriver final : public TweenDriver {
     }
     length_ = length;
     for (size_t i = 0; i <= segments; ++i)
-      marks_[i] = length > 0 ? samples_[i * kSamples] / length : static_cast<float>(i) / std::max<size_t>(segments, 1);
+      marks_[i] = length > 0 ? samples_[i * kSamples] / length
+                             : static_cast<float>(i) / static_cast<float>(std::max<size_t>(segments, 1));
   }
 
   void Apply(float eased, float, int) override {
@@ -238,7 +239,8 @@ class PathDriver final : public TweenDriver {
     const Vec3& p0 = points_[i > 0 ? i - 1 : i];
     const Vec3& p3 = points_[std::min(last, i + 2)];
     float t2 = t * t, t3 = t2 * t;
-    return (p1 * 2 + (p2 - p0) * t + (p0 * 2 - p1 * 5 + p2 * 4 - p3) * t2 + (p1 * 3 - p0 - p2 * 3 + p3) * t3) * 0.5f;
+    const Vec3 a = p1 * 2, b = p2 - p0, c = p0 * 2 - p1 * 5 + p2 * 4 - p3, d = p1 * 3 - p0 - p2 * 3 + p3;
+    return (a + b * t + c * t2 + d * t3) * 0.5f;
   }
 
   tween::Getter<Vec3> get_;

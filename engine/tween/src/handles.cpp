@@ -149,17 +149,21 @@ float Duration(TweenId id) {
 
 TweenId NewSequence() { return Pool().Create(TweenKind::Sequence, nullptr, 0); }
 
-void Insert(TweenId sequence, float at, TweenId child) {
+namespace {
+void AddAt(TweenId sequence, double at, TweenId child) {
   TweenRecord* s = Live(sequence);
   TweenRecord* m = Live(child);
   if (!s || !m) return LogWarning("tween: a sequence or its new member is no longer there");
   Pool().AddMember(*s, std::isfinite(at) ? at : 0.0, *m);
 }
+}  // namespace
+
+void Insert(TweenId sequence, float at, TweenId child) { AddAt(sequence, at, child); }
 void Append(TweenId sequence, TweenId child) {
-  if (TweenRecord* s = Live(sequence)) Insert(sequence, static_cast<float>(s->duration), child);
+  if (TweenRecord* s = Live(sequence)) AddAt(sequence, s->duration, child);
 }
 void Join(TweenId sequence, TweenId child) {
-  if (TweenRecord* s = Live(sequence)) Insert(sequence, static_cast<float>(s->last_item_start), child);
+  if (TweenRecord* s = Live(sequence)) AddAt(sequence, s->last_item_start, child);
 }
 
 namespace {

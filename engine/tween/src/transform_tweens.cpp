@@ -81,7 +81,8 @@ Tween MoveLocalY(Transform* t, float y, float duration) {
 
 Tween Scale(Transform* t, Vec3 end, float duration) {
   if (!Usable(t, "a scale")) return {};
-  return Bound(t, To<Vec3>([t] { return t->LocalScale(); }, [t](Vec3 s) { t->SetLocalScale(s); }, end, duration));
+  return Bound(t, To<Vec3>([t] { return t->LocalScale(); }, [t](Vec3 s) { t->SetLocalScale(s); }, end,
+                           duration));
 }
 Tween Scale(Transform* t, float end, float duration) { return Scale(t, Vec3{end, end, end}, duration); }
 
@@ -92,13 +93,14 @@ Tween Rotate(Transform* t, Vec3 end, float duration, RotateMode mode) {
 }
 Tween RotateLocal(Transform* t, Vec3 end, float duration, RotateMode mode) {
   if (!Usable(t, "a rotation")) return {};
-  return Bound(t, tween::Rotate([t] { return t->LocalEulerAngles(); }, [t](Vec3 e) { t->SetLocalEulerAngles(e); },
-                                end, duration, mode));
+  return Bound(t, tween::Rotate([t] { return t->LocalEulerAngles(); },
+                                [t](Vec3 e) { t->SetLocalEulerAngles(e); }, end, duration, mode));
 }
 
 Tween Punch(Transform* t, Vec3 strength, float duration, int vibrato, float elasticity) {
   if (!Usable(t, "a punch")) return {};
-  return Bound(t, tween::Punch(LocalPosition(t), SetLocalPosition(t), strength, duration, vibrato, elasticity));
+  return Bound(t,
+               tween::Punch(LocalPosition(t), SetLocalPosition(t), strength, duration, vibrato, elasticity));
 }
 Tween Shake(Transform* t, float duration, Vec3 strength, int vibrato, float randomness, bool fade_out) {
   if (!Usable(t, "a shake")) return {};
@@ -128,7 +130,9 @@ Tween To(Component* owner, std::type_identity_t<Getter<T>> get, std::type_identi
     return {};
   }
   InstallTweenPhase();
-  return To<T>(std::move(get), std::move(set), end, duration).SetTarget(TweenTag(owner)).SetLink(Ref<Component>(owner));
+  return To<T>(std::move(get), std::move(set), end, duration)
+      .SetTarget(TweenTag(owner))
+      .SetLink(Ref<Component>(owner));
 }
 template Tween To<float>(Component*, Getter<float>, Setter<float>, float, float);
 template Tween To<Vec2>(Component*, Getter<Vec2>, Setter<Vec2>, Vec2, float);

@@ -73,7 +73,8 @@ void TweenComponent::Build() {
     case Kind::Shake: made = tween::Shake(t, duration, endValue, vibrato, randomness, fadeOut); break;
     case Kind::Jump: made = tween::Jump(t, endValue, jumpPower, jumps, duration); break;
     case Kind::Path:
-      if (waypoints.empty()) LogWarning("{}: TweenComponent: a path without waypoints stays put", gameObject()->Path());
+      if (waypoints.empty())
+        LogWarning("{}: TweenComponent: a path without waypoints stays put", gameObject()->Path());
       made = tween::Path(t, waypoints, duration, pathKind);
       break;
   }

@@ -82,7 +82,8 @@ int TweenManager::Complete(const TweenTag& tag) {
 }
 bool TweenManager::IsTweening(const TweenTag& tag) {
   bool found = false;
-  TweenPool::Get().ForEachTopLevel([&](const TweenRecord& r) { found = found || (Running(r) && r.playing && Matches(r, tag)); });
+  TweenPool::Get().ForEachTopLevel(
+      [&](const TweenRecord& r) { found = found || (Running(r) && r.playing && Matches(r, tag)); });
   return found;
 }
 int TweenManager::ActiveCount() {

@@ -280,7 +280,8 @@ bool TweenPool::GotoForward(TweenRecord& r, double target, bool events, int max_
     ++r.pass;
     BeginPass(r);
     if (++passes >= max_passes) {
-      if (!warned_pass_cap_) LogWarning("tween: a tween ran {} loops in one frame; the rest of the frame is dropped", passes);
+      if (!warned_pass_cap_)
+        LogWarning("tween: a tween ran {} loops in one frame; the rest of the frame is dropped", passes);
       warned_pass_cap_ = true;
       target = r.time;
     }
@@ -313,7 +314,8 @@ bool TweenPool::PlayPass(TweenRecord& r, double position, bool events) {
   if (!CheckLink(r)) return false;
   float eased = r.curve ? r.curve(progress) : ease::Evaluate(r.ease, progress);
   if (!std::isfinite(eased)) eased = progress;
-  if (r.kind == TweenKind::Sequence) return DriveTimeline(r, std::clamp(eased, 0.0f, 1.0f) * d, backward, events);
+  if (r.kind == TweenKind::Sequence)
+    return DriveTimeline(r, std::clamp(eased, 0.0f, 1.0f) * d, backward, events);
   if (r.driver) r.driver->Apply(eased, progress, r.loop_type == LoopType::Incremental ? r.pass : 0);
   if (events && r.on_waypoint) return ReportWaypoints(r, eased, backward, linear >= 1);
   return true;
@@ -383,7 +385,8 @@ bool TweenPool::ReportWaypoints(TweenRecord& r, float progress, bool backward, b
     const int k = r.waypoints_reported;
     const int index = backward ? n - 1 - k : k;
     const float mark = marks[static_cast<size_t>(index)];
-    const bool reached = k == 0 || at_end || (backward ? progress <= mark + kMarkEpsilon : progress >= mark - kMarkEpsilon);
+    const bool passed = backward ? progress <= mark + kMarkEpsilon : progress >= mark - kMarkEpsilon;
+    const bool reached = k == 0 || at_end || passed;
     if (!reached) break;
     ++r.waypoints_reported;
     const uint32_t generation = r.generation;

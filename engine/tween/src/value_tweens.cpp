@@ -42,9 +42,11 @@ Tween Rotate(Getter<Vec3> get, Setter<Vec3> set, Vec3 end, float duration, Rotat
   return Make(detail::MakeRotateDriver(std::move(get), std::move(set), end, mode), duration);
 }
 
-Tween Punch(Getter<Vec3> get, Setter<Vec3> set, Vec3 strength, float duration, int vibrato, float elasticity) {
+Tween Punch(Getter<Vec3> get, Setter<Vec3> set, Vec3 strength, float duration, int vibrato,
+            float elasticity) {
   if (!Usable(get, set, "a punch")) return {};
-  return Make(detail::MakePunchDriver(std::move(get), std::move(set), strength, vibrato, elasticity), duration);
+  return Make(detail::MakePunchDriver(std::move(get), std::move(set), strength, vibrato, elasticity),
+              duration);
 }
 
 Tween Shake(Getter<Vec3> get, Setter<Vec3> set, float duration, Vec3 strength, int vibrato, float randomness,

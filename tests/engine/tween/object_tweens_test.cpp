@@ -43,7 +43,8 @@ class Listener : public engine::Component {
   void Reached(int index) { Calls().push_back("at " + std::to_string(index)); }
   void Started() { Calls().push_back("start"); }
   static void Reflect(engine::TypeBuilder<Listener>& t) {
-    t.Method("Done", &Listener::Done).Method("Reached", &Listener::Reached).Method("Started", &Listener::Started);
+    t.Method("Done", &Listener::Done).Method("Reached", &Listener::Reached);
+    t.Method("Started", &Listener::Started);
   }
 };
 
@@ -218,7 +219,8 @@ TEST_F(ObjectTweenTest, AuthoredShakeWaitsForItsIdAndRestartsFromItsStart) {
 
 TEST_F(ObjectTweenTest, ComponentRestartsAfterBeingKilledAndDiesWithItsObject) {
   GameObject* g = Instantiate(R"({"name": "Pulse", "components": [
-      {"TweenComponent": {"kind": "Scale", "endValue": [2, 2, 1], "duration": 0.1, "loops": -1, "loopType": "Yoyo"}}]})");
+      {"TweenComponent": {"kind": "Scale", "endValue": [2, 2, 1], "duration": 0.1,
+                          "loops": -1, "loopType": "Yoyo"}}]})");
   auto* c = g->GetComponent<TweenComponent>();
   World::StepFrames(2);
   c->Kill();

@@ -17,7 +17,8 @@ class SequenceTest : public TweenTest {
  protected:
   // A linear tween of one of the test's floats.
   Tween Linear(float& v, float end, float duration) {
-    return engine::tween::To<float>([&v] { return v; }, [&v](float x) { v = x; }, end, duration).SetEase(Ease::Linear);
+    return engine::tween::To<float>([&v] { return v; }, [&v](float x) { v = x; }, end, duration)
+        .SetEase(Ease::Linear);
   }
   // Appends what happened at which frame, so a test can compare whole histories.
   engine::TweenCallback Note(std::string what) {
@@ -158,7 +159,9 @@ TEST_F(SequenceTest, KillingTheSequenceStopsItsMembersWithoutCompletions) {
 TEST_F(SequenceTest, MemberWhoseTargetDiedIsSkippedAndTheRestPlaysOn) {
   auto target = std::make_shared<float>(0.0f);
   std::weak_ptr<float> weak = target;
-  Tween doomed = engine::tween::To<float>([weak] { return *weak.lock(); }, [weak](float v) { *weak.lock() = v; }, 1, 0.2f)
+  auto get = [weak] { return *weak.lock(); };
+  auto set = [weak](float v) { *weak.lock() = v; };
+  Tween doomed = engine::tween::To<float>(get, set, 1, 0.2f)
                      .SetLink([weak] { return !weak.expired(); })
                      .OnComplete(Note("doomed done"));
   Sequence::Create().Append(doomed).Join(Linear(x, 1, 0.2f)).AppendCallback(Note("end"));

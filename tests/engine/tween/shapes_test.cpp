@@ -54,7 +54,9 @@ TEST_F(ShapeTest, RotationModesTurnTheWayTheirNamesSay) {
 
 TEST_F(ShapeTest, RelativeRotationTurnsByTheAmountWhateverTheMode) {
   point = {0, 0, 30};
-  engine::tween::Rotate(Get(), Set(), {0, 0, -720}, 1, RotateMode::Signed).SetRelative().SetEase(Ease::Linear);
+  engine::tween::Rotate(Get(), Set(), {0, 0, -720}, 1, RotateMode::Signed)
+      .SetRelative()
+      .SetEase(Ease::Linear);
   Frames(15);
   EXPECT_NEAR(point.z, -330, 1e-3);
   Frames(15);

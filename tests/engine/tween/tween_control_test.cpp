@@ -66,8 +66,9 @@ TEST_F(TweenTest, TagKindsNeverMatchEachOther) {
   for (const Case& c : cases) {
     TweenManager::Reset();
     TweenValue(1, 1).SetTag(c.tagged);
-    EXPECT_EQ(TweenManager::IsTweening(c.asked), c.hit) << c.tagged.ToString() << " / " << c.asked.ToString();
-    EXPECT_EQ(TweenManager::Kill(c.asked), c.hit ? 1 : 0) << c.tagged.ToString() << " / " << c.asked.ToString();
+    const std::string pair = c.tagged.ToString() + " / " + c.asked.ToString();
+    EXPECT_EQ(TweenManager::IsTweening(c.asked), c.hit) << pair;
+    EXPECT_EQ(TweenManager::Kill(c.asked), c.hit ? 1 : 0) << pair;
   }
 }
 
@@ -144,8 +145,9 @@ TEST_F(TweenTest, DeadTargetEndsQuietly) {
   auto target = std::make_shared<float>(0.0f);
   std::weak_ptr<float> weak = target;
   Outcome out;
-  Tween t = engine::tween::To<float>([weak] { return *weak.lock(); }, [weak](float v) { *weak.lock() = v; }, 1, 1)
-                .SetLink([weak] { return !weak.expired(); });
+  auto get = [weak] { return *weak.lock(); };
+  auto set = [weak](float v) { *weak.lock() = v; };
+  Tween t = engine::tween::To<float>(get, set, 1, 1).SetLink([weak] { return !weak.expired(); });
   out.Watch(t);
   Frames(3);
   EXPECT_EQ(out.updates, 3);

@@ -37,7 +37,8 @@ class TweenTest : public ::testing::Test {
 
   // A float the tests tween, with a count of setter calls.
   engine::Tween TweenValue(float end, float duration) {
-    return engine::tween::To<float>([this] { return value; }, [this](float v) { value = v, ++writes; }, end, duration);
+    return engine::tween::To<float>([this] { return value; }, [this](float v) { value = v, ++writes; }, end,
+                                    duration);
   }
 
   float value = 0;

@@ -62,7 +62,8 @@ TEST_F(TweenTest, YoyoLoopsRunOutAndBackAtFrameBoundaries) {
   int steps = 0, completions = 0;
   TweenValue(1, 0.2f).SetEase(Ease::Linear).SetLoops(2, LoopType::Yoyo).OnStepComplete([&] { ++steps; })
       .OnComplete([&] { ++completions; });
-  const float want[] = {1 / 6.f, 2 / 6.f, 3 / 6.f, 4 / 6.f, 5 / 6.f, 1, 5 / 6.f, 4 / 6.f, 3 / 6.f, 2 / 6.f, 1 / 6.f, 0};
+  const float want[] = {1 / 6.f, 2 / 6.f, 3 / 6.f, 4 / 6.f, 5 / 6.f, 1,  // out
+                        5 / 6.f, 4 / 6.f, 3 / 6.f, 2 / 6.f, 1 / 6.f, 0};  // and back
   for (int f = 0; f < 12; ++f) {
     Frame();
     EXPECT_NEAR(value, want[f], 1e-5) << "frame " << f + 1;
@@ -75,7 +76,8 @@ TEST_F(TweenTest, EndlessYoyoKeepsSwingingAndCarriesTimeAcrossTurns) {
   // 0.05 s passes are not whole frames: every turn falls inside a frame, whose rest of time
   // must go into the next pass.
   int steps = 0;
-  engine::Tween t = TweenValue(1, 0.05f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo).OnStepComplete([&] { ++steps; });
+  engine::Tween t = TweenValue(1, 0.05f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
+  t.OnStepComplete([&] { ++steps; });
   for (int f = 1; f <= 60; ++f) {
     Frame();
     double elapsed = f * static_cast<double>(kFrame);
@@ -144,7 +146,8 @@ TEST_F(TweenTest, TimeLeftOverFromTheDelayGoesIntoTheTween) {
 
 TEST_F(TweenTest, GameTimeFreezesAtTimeScaleZeroUnscaledTweensKeepRunning) {
   float game_value = 0, popup_value = 0;
-  engine::tween::To<float>([&] { return game_value; }, [&](float v) { game_value = v; }, 1, 1).SetEase(Ease::Linear);
+  engine::tween::To<float>([&] { return game_value; }, [&](float v) { game_value = v; }, 1, 1)
+      .SetEase(Ease::Linear);
   engine::tween::To<float>([&] { return popup_value; }, [&](float v) { popup_value = v; }, 1, 1)
       .SetEase(Ease::Linear)
       .SetUnscaledTime();
@@ -208,8 +211,9 @@ TEST_F(TweenTest, NewerTweenOfOneValueWins) {
 
 TEST_F(TweenTest, ColourAndVectorValuesTweenPerComponent) {
   engine::Color colour{1, 1, 1, 0};
-  engine::tween::To<engine::Color>([&] { return colour; }, [&](engine::Color c) { colour = c; }, {0, 0.5f, 1, 1}, 0.2f)
-      .SetEase(Ease::Linear);
+  auto get_colour = [&] { return colour; };
+  auto set_colour = [&](engine::Color c) { colour = c; };
+  engine::tween::To<engine::Color>(get_colour, set_colour, {0, 0.5f, 1, 1}, 0.2f).SetEase(Ease::Linear);
   engine::Vec2 point{0, 0};
   engine::tween::To<engine::Vec2>([&] { return point; }, [&](engine::Vec2 p) { point = p; }, {2, -4}, 0.2f)
       .SetEase(Ease::Linear);

@@ -7,8 +7,8 @@
 //
 //   tween::To(get, set, 1.0f, 0.5f).SetEase(Ease::OutBack).SetTag(this).OnComplete([] { ... });
 //
-// Timing settings (delay, loops, speed-based) are fixed once the tween has started or has been
-// put in a sequence; a later call logs a warning and is ignored.
+// Timing settings (delay, loops, relative, speed-based) are fixed once the tween has started or
+// has been put in a sequence; a later call logs a warning and is ignored.
 #include "engine/tween/ease.h"
 #include "engine/tween/tween_tag.h"
 
@@ -86,7 +86,10 @@ class TweenControl {
   Self& SetEase(EaseFunction curve) { detail::SetEase(id_, std::move(curve)); return self(); }
   // loops = -1 repeats for ever; 0 and 1 both mean one pass. Inside a sequence an endless
   // member runs one pass.
-  Self& SetLoops(int loops, LoopType type = LoopType::Restart) { detail::SetLoops(id_, loops, type); return self(); }
+  Self& SetLoops(int loops, LoopType type = LoopType::Restart) {
+    detail::SetLoops(id_, loops, type);
+    return self();
+  }
   // Waits this long (once, not per loop) before the start value is read.
   Self& SetDelay(float seconds) { detail::SetDelay(id_, seconds); return self(); }
   Self& SetTag(TweenTag tag) { detail::SetTag(id_, std::move(tag)); return self(); }
@@ -115,18 +118,21 @@ class TweenControl {
 
   // Each time the tween starts from its beginning: the first start (after the delay) and after
   // every Restart.
-  Self& OnStart(TweenCallback f) { detail::SetHook(id_, detail::Hook::Start, std::move(f)); return self(); }
+  Self& OnStart(TweenCallback f) { return Hook(detail::Hook::Start, std::move(f)); }
   // After each frame's value has been written.
-  Self& OnUpdate(TweenCallback f) { detail::SetHook(id_, detail::Hook::Update, std::move(f)); return self(); }
+  Self& OnUpdate(TweenCallback f) { return Hook(detail::Hook::Update, std::move(f)); }
   // At the end of each pass, the last one included.
-  Self& OnStepComplete(TweenCallback f) { detail::SetHook(id_, detail::Hook::StepComplete, std::move(f)); return self(); }
+  Self& OnStepComplete(TweenCallback f) { return Hook(detail::Hook::StepComplete, std::move(f)); }
   // When the last pass ends (never for an endless tween unless Complete() is called).
-  Self& OnComplete(TweenCallback f) { detail::SetHook(id_, detail::Hook::Complete, std::move(f)); return self(); }
+  Self& OnComplete(TweenCallback f) { return Hook(detail::Hook::Complete, std::move(f)); }
   // When the tween leaves the manager: killed, or completed and not kept. Not when its link
   // died: that end is quiet.
-  Self& OnKill(TweenCallback f) { detail::SetHook(id_, detail::Hook::Kill, std::move(f)); return self(); }
+  Self& OnKill(TweenCallback f) { return Hook(detail::Hook::Kill, std::move(f)); }
   // Path tweens: the index of each point reached, 0 being the start (see tween::Path).
-  Self& OnWaypointChange(std::function<void(int)> f) { detail::SetWaypointHook(id_, std::move(f)); return self(); }
+  Self& OnWaypointChange(std::function<void(int)> f) {
+    detail::SetWaypointHook(id_, std::move(f));
+    return self();
+  }
 
   void Pause() { detail::Pause(id_); }
   void Play() { detail::Play(id_); }
@@ -156,6 +162,10 @@ class TweenControl {
   TweenControl() = default;
   explicit TweenControl(detail::TweenId id) : id_(id) {}
   Self& self() { return static_cast<Self&>(*this); }
+  Self& Hook(detail::Hook hook, TweenCallback f) {
+    detail::SetHook(id_, hook, std::move(f));
+    return self();
+  }
 
   detail::TweenId id_;
 };
@@ -187,7 +197,10 @@ class Sequence : public TweenControl<Sequence> {
   Sequence& Insert(float at, const Tween& t) { detail::Insert(id_, at, t.Id()); return *this; }
   Sequence& AppendInterval(float seconds) { detail::AppendInterval(id_, seconds); return *this; }
   Sequence& AppendCallback(TweenCallback f) { detail::AppendCallback(id_, std::move(f)); return *this; }
-  Sequence& InsertCallback(float at, TweenCallback f) { detail::InsertCallback(id_, at, std::move(f)); return *this; }
+  Sequence& InsertCallback(float at, TweenCallback f) {
+    detail::InsertCallback(id_, at, std::move(f));
+    return *this;
+  }
   Sequence& PrependCallback(TweenCallback f) { detail::PrependCallback(id_, std::move(f)); return *this; }
 
   operator Tween() const { return Tween(id_); }  // NOLINT: a sequence is a tween

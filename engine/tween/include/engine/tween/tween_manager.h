@@ -15,6 +15,8 @@
 //
 // Tags. Kill, Pause, Play, Restart, Complete and IsTweening act on top-level tweens whose tag
 // or target equals the given tag; members of a sequence are reached through their sequence.
+//
+// Main thread only, like everything that touches objects.
 #include "engine/tween/tween_tag.h"
 
 namespace engine {

@@ -47,7 +47,8 @@ Tween To(std::type_identity_t<Getter<T>> get, std::type_identity_t<Setter<T>> se
 
 // Euler angles in degrees. With SetRelative, `end` is the turn to make ("rotate by"), taken
 // as it stands whatever the mode.
-Tween Rotate(Getter<Vec3> get, Setter<Vec3> set, Vec3 end, float duration, RotateMode mode = RotateMode::Signed);
+Tween Rotate(Getter<Vec3> get, Setter<Vec3> set, Vec3 end, float duration,
+             RotateMode mode = RotateMode::Signed);
 
 // A kick towards start + strength that springs back to the start. The swing shrinks linearly
 // to nothing over the duration: offset(u) = strength * (1 - u) * w(u) with
