@@ -1,0 +1,92 @@
+#include "engine/native/device.h"
+
+#include "engine/log.h"
+
+#include <SDL.h>
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+namespace engine::native {
+
+std::vector<Locale> PreferredLocales() {
+  std::vector<Locale> out;
+  SDL_Locale* locales = SDL_GetPreferredLocales();
+  if (!locales) return out;
+  for (const SDL_Locale* l = locales; l->language; ++l) out.push_back({l->language, l->country ? l->country : ""});
+  SDL_free(locales);
+  return out;
+}
+
+bool IsKoreanLanguage(std::string_view tag) {
+  if (tag.size() < 2) return false;
+  if (std::tolower(static_cast<unsigned char>(tag[0])) != 'k' ||
+      std::tolower(static_cast<unsigned char>(tag[1])) != 'o')
+    return false;
+  if (tag.size() == 2) return true;
+  const char next = tag[2];  // the language subtag ends here: "ko-KR", "ko_KR", "ko.UTF-8", "ko@x"
+  return next == '-' || next == '_' || next == '.' || next == '@';
+}
+
+bool SystemLanguageIsKorean() {
+  std::vector<Locale> locales = PreferredLocales();
+  return !locales.empty() && IsKoreanLanguage(locales.front().language);
+}
+
+std::string CountryCode() {
+  std::vector<Locale> locales = PreferredLocales();
+  if (locales.empty()) return {};
+  std::string country = locales.front().country;
+  for (char& c : country) c = char(std::toupper(static_cast<unsigned char>(c)));
+  return country;
+}
+
+float DpiOrFallback(float reported) {
+  return std::isfinite(reported) && reported >= 50 && reported <= 1000 ? reported : kFallbackDpi;
+}
+
+float DisplayDpi(int displayIndex) {
+  float diagonal = 0;
+  if (SDL_GetDisplayDPI(displayIndex, &diagonal, nullptr, nullptr) != 0) {
+    LogVerbose("display dpi unknown ({}); using {}", SDL_GetError(), kFallbackDpi);
+    return kFallbackDpi;
+  }
+  return DpiOrFallback(diagonal);
+}
+
+bool IsDevelopmentBuild() {
+#ifdef HP_DEBUG_BUILD
+  return true;
+#else
+  return false;
+#endif
+}
+
+#define HP_NATIVE_TEXT(x) #x
+#define HP_NATIVE_TEXT_OF(x) HP_NATIVE_TEXT(x)
+
+int VersionCode() {
+  // The build writes the code as the version's digits ("010" for 0.1.0); read as a literal that
+  // would be octal, so it is read as decimal text instead.
+  static const int code = [] {
+    const char* text = HP_NATIVE_TEXT_OF(HP_VERSION_CODE);
+    int value = 0;
+    auto [end, error] = std::from_chars(text, text + std::strlen(text), value);
+    if (error != std::errc() || *end != '\0') {
+      LogError("version code \"{}\" is not a number; using 0", text);
+      return 0;
+    }
+    return value;
+  }();
+  return code;
+}
+
+bool RunningHeadless() {
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return true;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return !driver || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0;
+}
+
+}  // namespace engine::native
