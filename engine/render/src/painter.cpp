@@ -155,9 +155,40 @@ void Painter::Submit(const Texture* texture, std::span<const int> indices) {
     handle = Upload(*texture);
     if (!handle) return;
   }
-  if (scratch_.empty()) return;
+  if (scratch_.empty() || (!indices.empty() && indices.size() < 3)) return;
   SDL_RenderGeometry(renderer_, handle, scratch_.data(), static_cast<int>(scratch_.size()),
                      indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+}
+
+std::optional<Painter::Copy> Painter::PlanCopy(const Texture& texture, Rect uv, const std::array<Vec2, 4>& corners) {
+  // Only an upright, unmirrored rectangle of whole texels: SDL's software renderer copies those
+  // many times faster than it fills triangles, while its turned copies are no faster and
+  // allocate a surface per call.
+  const float tw = float(texture.Width()), th = float(texture.Height());
+  const float sx = uv.x * tw, sy = (1.0f - uv.yMax()) * th, sw = uv.width * tw, sh = uv.height * th;
+  auto whole = [](float v) { return std::fabs(v - std::round(v)) < 1e-3f; };
+  if (!whole(sx) || !whole(sy) || !whole(sw) || !whole(sh) || sw < 1 || sh < 1) return std::nullopt;
+  const Vec2 lo = corners[3], hi = corners[1];  // top-left and bottom-right on screen
+  const float eps = 1e-3f;
+  if (hi.x - lo.x < eps || hi.y - lo.y < eps) return std::nullopt;
+  if (std::fabs(corners[0].x - lo.x) > eps || std::fabs(corners[0].y - hi.y) > eps ||
+      std::fabs(corners[2].x - hi.x) > eps || std::fabs(corners[2].y - lo.y) > eps)
+    return std::nullopt;
+  return Copy{{int(std::lround(sx)), int(std::lround(sy)), int(std::lround(sw)), int(std::lround(sh))},
+              {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}};
+}
+
+void Painter::DrawCopy(const Texture& texture, const Copy& copy, Color tint) {
+  SDL_Texture* handle = Upload(texture);
+  if (!handle) return;
+  const SDL_Color c = ToSdl(tint);
+  SDL_SetTextureColorMod(handle, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(handle, c.a);
+  const SDL_Rect src{copy.src.x, copy.src.y, copy.src.width, copy.src.height};
+  const SDL_FRect dst{copy.dst.x, copy.dst.y, copy.dst.width, copy.dst.height};
+  SDL_RenderCopyF(renderer_, handle, &src, &dst);
+  SDL_SetTextureColorMod(handle, 255, 255, 255);
+  SDL_SetTextureAlphaMod(handle, 255);
 }
 
 void Painter::DrawTriangles(std::span<const Vertex> vertices, std::span<const int> indices, const Texture* texture) {
@@ -175,15 +206,35 @@ void Painter::DrawTriangles(std::span<const Vertex> vertices, std::span<const in
   for (const Vertex& v : vertices) {
     scratch_.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, 1.0f - v.uv.y}});
   }
-  Submit(texture, indices);
+  if (!texture || indices.size() % 6 != 0) {
+    Submit(texture, indices);
+    return;
+  }
+  // Sprite quads (a, b, c, a, c, d with one colour and an upright texel rect) become copies;
+  // the triangles between them still go out in order.
+  size_t pending = 0;
+  for (size_t q = 0; q < indices.size(); q += 6) {
+    const int* k = indices.data() + q;
+    if (k[3] != k[0] || k[4] != k[2]) continue;
+    const Vertex &a = vertices[k[0]], &b = vertices[k[1]], &c = vertices[k[2]], &d = vertices[k[5]];
+    if (!(a.color == b.color && a.color == c.color && a.color == d.color)) continue;
+    if (a.uv.y != b.uv.y || b.uv.x != c.uv.x || c.uv.y != d.uv.y || d.uv.x != a.uv.x) continue;
+    const Rect uv(a.uv.x, a.uv.y, c.uv.x - a.uv.x, c.uv.y - a.uv.y);
+    auto copy = PlanCopy(*texture, uv, {a.position, b.position, c.position, d.position});
+    if (!copy) continue;
+    if (q > pending) Submit(texture, indices.subspan(pending, q - pending));
+    DrawCopy(*texture, *copy, a.color);
+    pending = q + 6;
+  }
+  if (pending < indices.size()) Submit(texture, indices.subspan(pending));
 }
 
 void Painter::DrawQuad(const Texture& texture, Rect uv, const std::array<Vec2, 4>& corners, Color tint) {
+  static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
   const Vertex quad[4] = {{corners[0], tint, {uv.xMin(), uv.yMin()}},
                           {corners[1], tint, {uv.xMax(), uv.yMin()}},
                           {corners[2], tint, {uv.xMax(), uv.yMax()}},
                           {corners[3], tint, {uv.xMin(), uv.yMax()}}};
-  static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
   DrawTriangles(quad, kIndices, &texture);
 }
 

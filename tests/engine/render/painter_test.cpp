@@ -101,15 +101,42 @@ TEST(Painter, EditsShowOnlyAfterApply) {
   EXPECT_TRUE(Near(draw(), kBlue));
 }
 
-TEST(Painter, TintAndAlphaBlendStraight) {
-  auto painter = Painter::CreateOffscreen(20, 10);
+TEST(Painter, TintAndAlphaBlendStraightOnEveryPath) {
+  auto painter = Painter::CreateOffscreen(30, 10);
   painter->Clear(Color::Black());
-  auto white = Sprite::Create(Texture::Create(1, 1, {255, 255, 255, 255}), {0, 0}, 0.1f);
-  painter->DrawSprite(*white, Affine2{1, 0, 0, -1, 0, 10}, Color(1, 0, 0, 0.5f));
-  painter->FillRect({10, 0, 10, 10}, Color(1, 1, 1, 0.25f));
+  auto white = Sprite::Create(Texture::Create(1, 1, {255, 255, 255, 255}), {0.5f, 0.5f}, 0.1f);
+  // Upright quads are copied, turned ones filled as triangles: both must tint alike.
+  painter->DrawSprite(*white, Affine2{1, 0, 0, -1, 5, 5}, Color(1, 0, 0, 0.5f));
+  painter->DrawSprite(*white, Affine2{1, 0, 0, -1, 15, 5} * Affine2::Rotation(90), Color(1, 0, 0, 0.5f));
+  painter->FillRect({20, 0, 10, 10}, Color(1, 1, 1, 0.25f));
   Image out = painter->ReadPixels();
   EXPECT_TRUE(Near(out.At(5, 5), {128, 0, 0, 255}, 2));
-  EXPECT_TRUE(Near(out.At(15, 5), {64, 64, 64, 255}, 2));
+  EXPECT_TRUE(Near(out.At(15, 5), {128, 0, 0, 255}, 2));
+  EXPECT_TRUE(Near(out.At(25, 5), {64, 64, 64, 255}, 2));
+}
+
+TEST(Painter, CopiedQuadsAndTrianglesKeepTheirOrderWithinOneCall) {
+  // Red and blue quads are upright (copied), the green one between them is turned (triangles):
+  // the picture must still stack red, green, blue.
+  auto painter = Painter::CreateOffscreen(40, 40);
+  painter->Clear(Color::Black());
+  auto tex = Texture::Create(1, 1, {255, 255, 255, 255});
+  std::vector<Vertex> v;
+  std::vector<int> idx;
+  auto quad = [&](std::array<Vec2, 4> c, Color color) {
+    const int base = int(v.size());
+    const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (int i = 0; i < 4; ++i) v.push_back({c[i], color, uv[i]});
+    idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+  };
+  quad({Vec2{0, 30}, Vec2{30, 30}, Vec2{30, 0}, Vec2{0, 0}}, Color(1, 0, 0));
+  quad({Vec2{20, 5}, Vec2{35, 20}, Vec2{20, 35}, Vec2{5, 20}}, Color(0, 1, 0));
+  quad({Vec2{15, 25}, Vec2{25, 25}, Vec2{25, 15}, Vec2{15, 15}}, Color(0, 0, 1));
+  painter->DrawTriangles(v, idx, tex.get());
+  Image out = painter->ReadPixels();
+  EXPECT_TRUE(Near(out.At(2, 2), kRed));
+  EXPECT_TRUE(Near(out.At(12, 20), kGreen));
+  EXPECT_TRUE(Near(out.At(20, 20), kBlue));
 }
 
 TEST(Painter, ClipKeepsDrawingInsideTheRect) {
