@@ -27,6 +27,16 @@ void Lifecycle::Hook(Component& c, void (Component::*hook)(), const char* name) 
   }
 }
 
+void Lifecycle::Cloned(Component& copy, const Component& original) {
+  try {
+    copy.OnCloned(original);
+  } catch (const std::exception& e) {
+    LogError("{}.OnCloned on \"{}\" threw: {}", copy.TypeName(), original.gameObject()->Path(), e.what());
+  } catch (...) {
+    LogError("{}.OnCloned on \"{}\" threw a non-standard exception", copy.TypeName(), original.gameObject()->Path());
+  }
+}
+
 void Lifecycle::MarkDestroyed(Object& o) {
   o.destroyed_ = true;
   Slots()[o.handle_.index].live = false;

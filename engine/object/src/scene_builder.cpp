@@ -28,12 +28,15 @@ struct Build {
 
 GameObject* BuildObject(Build& b, const DataNode& node, Transform* parent, const std::string& parentPath);
 
-GameObject* FindPath(const std::vector<GameObject*>& roots, std::string_view path) {
+// Roots by name (all roots of a name, in file order), built once per file for its references.
+using RootIndex = std::unordered_map<std::string_view, std::vector<GameObject*>>;
+
+GameObject* FindPath(const RootIndex& roots, std::string_view path) {
   if (!path.empty() && path.front() == '/') path.remove_prefix(1);
   size_t slash = path.find('/');
-  std::string_view first = path.substr(0, slash);
-  for (GameObject* root : roots) {
-    if (root->Name() != first) continue;
+  auto it = roots.find(path.substr(0, slash));
+  if (it == roots.end()) return nullptr;
+  for (GameObject* root : it->second) {
     if (slash == std::string_view::npos) return root;
     if (Transform* t = root->transform()->Find(path.substr(slash + 1))) return t->gameObject();
   }
@@ -41,6 +44,9 @@ GameObject* FindPath(const std::vector<GameObject*>& roots, std::string_view pat
 }
 
 void ResolveReferences(Build& b) {
+  if (b.ctx.PendingRefs().empty()) return;
+  RootIndex roots;
+  for (GameObject* root : b.roots) roots[root->Name()].push_back(root);
   for (ReadContext::Pending& p : b.ctx.PendingRefs()) {
     GameObject* g = nullptr;
     if (!p.id.empty()) {
@@ -51,7 +57,7 @@ void ResolveReferences(Build& b) {
         continue;
       }
     } else {
-      g = FindPath(b.roots, p.path);
+      g = FindPath(roots, p.path);
       if (!g) {
         b.ctx.ErrorAt(p.where, fmt::format("no object at \"{}\"", p.path));
         continue;
@@ -388,6 +394,7 @@ GameObject* CloneTree(GameObject* original, Transform* parent, std::vector<GameO
   // Fields last, once every copy exists, so references inside the subtree find their copies.
   for (const CopiedComponent& c : copies)
     Registry::CopyFields(*c.type, c.type->fromObject(c.original), c.type->fromObject(c.copy), ctx);
+  for (const CopiedComponent& c : copies) Lifecycle::Cloned(*c.copy, *c.original);
   return root;
 }
 

@@ -70,6 +70,7 @@ struct Lifecycle {
   static void RunUpdates(bool late);
 
   static void Hook(Component& c, void (Component::*hook)(), const char* name);
+  static void Cloned(Component& copy, const Component& original);
   static void MarkDestroyed(Object& o);
   static uint64_t Key(const Component& c) { return c.Handle().Key(); }
   static std::vector<Transform*>& Children(Transform& t) { return t.children_; }

@@ -340,9 +340,13 @@ TEST_F(SceneTest, CloningRemapsInnerReferencesAndKeepsOuterOnes) {
   rootMover->onArrive.AddListener([] {});  // run-time listeners are not copied
   rootMover->calls = {"not a field"};
   root->AddComponent<objtest::Recorder>();  // not registered: copies go without it
+  root->AddComponent<Probe>()->ticks = 5;
+  Probe::log.clear();
 
   GameObject* copy = Instantiate(root, Vec3(10, 0, 0));
   ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(objtest::Joined(Probe::log), "root:cloned root:create root:enable");
+  EXPECT_EQ(copy->GetComponent<Probe>()->ticks, 5);
   auto* m = copy->GetComponent<Mover>();
   GameObject* copyKid = copy->transform()->Find("kid")->gameObject();
   auto* km = copyKid->GetComponent<Mover>();
@@ -376,9 +380,9 @@ TEST_F(SceneTest, CopiesOfInactiveObjectsCreateOnActivation) {
   Probe::log.clear();
   GameObject* copy = Instantiate(prototype);
   EXPECT_FALSE(copy->ActiveSelf());
-  EXPECT_TRUE(Probe::log.empty());
+  EXPECT_EQ(objtest::Joined(Probe::log), "proto:cloned");
   copy->SetActive(true);
-  EXPECT_EQ(objtest::Joined(Probe::log), "proto:create proto:enable");
+  EXPECT_EQ(objtest::Joined(Probe::log), "proto:cloned proto:create proto:enable");
 }
 
 TEST_F(SceneTest, LookupsDuringCreationSeeTheWholeNewScene) {

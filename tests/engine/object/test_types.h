@@ -105,6 +105,13 @@ class Probe : public engine::Component {
   void OnEnable() override { log.push_back(Name() + ":enable"); }
   void OnStart() override { log.push_back(Name() + ":start"); }
   void OnDestroy() override { log.push_back(Name() + ":destroy"); }
+  void OnCloned(const engine::Component& original) override {
+    ticks = static_cast<const Probe&>(original).ticks;
+    log.push_back(Name() + ":cloned");
+  }
+
+ public:
+  int ticks = 0;  // run-time state, not scene data
 };
 
 // Looks for a Mover from its creation handler.

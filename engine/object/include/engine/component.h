@@ -14,6 +14,8 @@
 //   OnDisable     each time it stops being active-and-enabled, and before OnDestroy when an enabled
 //                 component is destroyed.
 //   OnDestroy     once, when destroyed (only if OnCreate ran).
+//   OnCloned      on a copy made by Instantiate, after its registered fields were copied and before
+//                 its OnCreate: the place to carry over run-time state that is not scene data.
 // Within one object all components get OnCreate, then all get OnEnable; objects go parent first.
 //
 // Routines started on a component are stopped silently (frames destroyed, no code after the wait
@@ -75,6 +77,7 @@ class Component : public Object {
   virtual void OnLateUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+  virtual void OnCloned(const Component& original) {}
 
  private:
   friend struct detail::Lifecycle;

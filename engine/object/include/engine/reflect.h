@@ -243,8 +243,9 @@ class Registry {
   static const TypeInfo& Register(std::string_view name) {
     return Register<T>(name, nullptr);
   }
+  // The same with the fields and operations declared by `reflect` (for types that have no Reflect).
   template <class T>
-  static const TypeInfo& Register(std::string_view name, void (*reflect)(TypeBuilder<T>&));
+  static const TypeInfo& Register(std::string_view name, std::function<void(TypeBuilder<T>&)> reflect);
 
   template <class E>
   static void RegisterEnum(std::string_view name, std::initializer_list<std::pair<const char*, E>> values) {
@@ -496,8 +497,8 @@ TypeBuilder<T>& TypeBuilder<T>::AddMethod(std::string_view name, Call call) {
 }
 
 template <class T>
-const TypeInfo& Registry::Register(std::string_view name, void (*reflect)(TypeBuilder<T>&)) {
-  return detail::RegisterType(typeid(T), name, [reflect](TypeInfo& info) {
+const TypeInfo& Registry::Register(std::string_view name, std::function<void(TypeBuilder<T>&)> reflect) {
+  return detail::RegisterType(typeid(T), name, [&reflect](TypeInfo& info) {
     info.isObject = std::is_base_of_v<Object, T>;
     info.isComponent = std::is_base_of_v<Component, T>;
     if constexpr (std::is_base_of_v<Object, T>) {
