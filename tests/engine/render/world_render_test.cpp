@@ -311,7 +311,9 @@ TEST_F(RenderWorld, ASmallSceneMatchesItsGolden) {
   auto face = Resources::Load<Sprite>("sprites/face");
   auto star = Resources::Load<Sprite>("sprites/star");
   auto medicine = Resources::Load<Sprite>("sprites/medicine");
-  ASSERT_TRUE(face && star && medicine);
+  auto label = Resources::Load<Sprite>("sprites/label");
+  ASSERT_TRUE(face && star && medicine && label);
+  MakeSprite("button", label, {0.2f, 0.62f, 0})->transform()->SetLocalScale({0.5f, 0.5f, 1});
 
   // A squashed, turned parent: its children skew.
   GameObject* shelf = GameObject::Create("shelf");
