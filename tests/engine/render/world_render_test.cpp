@@ -131,6 +131,7 @@ TEST_F(RenderWorld, OnlyEnabledRenderersOfActiveObjectsInViewAreDrawn) {
 TEST_F(RenderWorld, LetterboxBarsStayBlackAndTheViewIsClippedToTheViewport) {
   // A 2.4:1 picture with the 16:9 view in the middle: bars of 60 pixels left and right.
   MakeCamera({60.0f / 432, 0, 320.0f / 432, 1});
+  const int screenWidth = Screen::Width();
   MakeSprite("wide", Solid(kRed, 10), {0, 0, 0});  // far wider than the view
   Image out = RenderWorldToImage(432, 180);
   EXPECT_EQ(out.At(10, 90), kBlack);
@@ -138,7 +139,7 @@ TEST_F(RenderWorld, LetterboxBarsStayBlackAndTheViewIsClippedToTheViewport) {
   EXPECT_EQ(out.At(60, 90), kRed);
   EXPECT_EQ(out.At(379, 90), kRed);
   EXPECT_EQ(out.At(380, 90), kBlack);
-  EXPECT_EQ(Screen::Width(), 1280) << "the screenshot restores the screen size";
+  EXPECT_EQ(Screen::Width(), screenWidth) << "the screenshot restores the screen size";
 }
 
 TEST_F(RenderWorld, MainCameraPrefersTheTagThenTheFirstEnabled) {
