@@ -11,12 +11,29 @@
 
 namespace engine::native {
 
+bool ParseLocaleName(std::string_view name, Locale& out) {
+  name = name.substr(0, name.find_first_of(".@"));  // drop the encoding and the modifier
+  if (name.empty() || name == "C" || name == "POSIX") return false;
+  const size_t sep = name.find_first_of("_-");
+  out.language = std::string(name.substr(0, sep));
+  out.country = sep == std::string_view::npos ? std::string() : std::string(name.substr(sep + 1));
+  return !out.language.empty();
+}
+
 std::vector<Locale> PreferredLocales() {
   std::vector<Locale> out;
-  SDL_Locale* locales = SDL_GetPreferredLocales();
-  if (!locales) return out;
-  for (const SDL_Locale* l = locales; l->language; ++l) out.push_back({l->language, l->country ? l->country : ""});
-  SDL_free(locales);
+  if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+    for (const SDL_Locale* l = locales; l->language; ++l) out.push_back({l->language, l->country ? l->country : ""});
+    SDL_free(locales);
+  }
+  if (!out.empty()) return out;
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES"}) {
+    Locale locale;
+    if (const char* value = SDL_getenv(variable); value && ParseLocaleName(value, locale)) {
+      out.push_back(std::move(locale));
+      break;
+    }
+  }
   return out;
 }
 

@@ -30,8 +30,9 @@ bool StandInScreens::TopCard(Card& out) const {
 StandInScreens::Closed StandInScreens::Tick(float unscaledDelta, bool tapped, int frame) {
   Closed closed;
   Card top{};
-  // The tap belongs to the top card; one still in its opening frame lets nothing through.
-  const bool tapsTop = tapped && TopCard(top) && frame > cards_[int(top)].openedFrame;
+  // The tap belongs to the top card; in its opening frame that card ignores it, and so does the
+  // one beneath.
+  const bool tapsTop = tapped && TopCard(top);
   for (int i = kCardCount - 1; i >= 0; --i) {
     CardState& c = cards_[i];
     if (!c.open || frame <= c.openedFrame) continue;

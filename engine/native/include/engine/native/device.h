@@ -11,8 +11,12 @@ struct Locale {
   std::string country;   // "KR", or empty
 };
 
-// The user's preferred locales, most preferred first; empty when the system says nothing.
+// The user's preferred locales, most preferred first (SDL's answer from LANG and LANGUAGE;
+// when that is empty, LC_ALL or LC_MESSAGES); empty when the system says nothing.
 std::vector<Locale> PreferredLocales();
+// A POSIX locale name ("ko_KR.UTF-8", "en_US@euro", "ko") as a Locale; none for "C", "POSIX" or
+// an empty name.
+bool ParseLocaleName(std::string_view name, Locale& out);
 
 // Whether a language tag names Korean: "ko", "ko-KR", "ko_KR.UTF-8" (any case), not "kok".
 bool IsKoreanLanguage(std::string_view tag);
