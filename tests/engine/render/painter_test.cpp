@@ -5,6 +5,7 @@
 #include "engine/render/texture.h"
 #include "log_capture.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -181,6 +182,30 @@ TEST(Painter, BadGeometryIsRefusedWithALogLine) {
   painter->DrawTriangles(three, badIndex);
   EXPECT_EQ(log.Count("whole triangles"), 1);
   EXPECT_EQ(log.Count("index 7"), 1);
+}
+
+TEST(Painter, WindowPainterFallsBackToSoftwareWithoutAGpu) {
+  // The tests run with the dummy video driver, which has no accelerated renderer.
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  SDL_Window* window = SDL_CreateWindow("painter", 0, 0, 64, 32, SDL_WINDOW_HIDDEN);
+  ASSERT_TRUE(window) << SDL_GetError();
+  {
+    auto painter = Painter::CreateForWindow(window);
+    ASSERT_TRUE(painter);
+    EXPECT_TRUE(painter->IsSoftware());
+    EXPECT_EQ(painter->Width(), 64);
+    painter->Clear(Color(0, 0, 1, 1));
+    painter->FillRect({0, 0, 32, 32}, Color(1, 0, 0, 1));
+    Image out = painter->ReadPixels();
+    EXPECT_TRUE(Near(out.At(10, 10), kRed));
+    EXPECT_TRUE(Near(out.At(50, 10), kBlue));
+    painter->Present();
+  }
+  render_test::LogCapture log;
+  EXPECT_FALSE(Painter::CreateForWindow(nullptr));
+  EXPECT_EQ(log.Count("no window"), 1);
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 TEST(Texture, BlocksReadAndWriteInsideAndRefuseOutside) {
