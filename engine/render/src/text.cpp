@@ -93,10 +93,16 @@ struct Lru {
   std::list<Entry> order;  // most recent first
   std::unordered_map<CacheKey, std::list<Entry>::iterator, CacheKeyHash> index;
   size_t capacity = 256;
+  size_t byteBudget = size_t(32) << 20;
+  size_t bytes = 0;
   size_t renders = 0;
 
+  static size_t BytesOf(const Texture& t) { return size_t(t.Width()) * size_t(t.Height()) * 4; }
+
+  // The newest entry always stays, however large.
   void Trim() {
-    while (order.size() > capacity) {
+    while (order.size() > 1 && (order.size() > capacity || bytes > byteBudget)) {
+      bytes -= BytesOf(*order.back().second);
       index.erase(order.back().first);
       order.pop_back();
     }
@@ -208,15 +214,17 @@ std::shared_ptr<Texture> TextCache::Get(std::string_view utf8, const TextStyle& 
   auto texture = Texture::FromImage(image);
   if (!texture) return nullptr;
   texture->SetName("text \"" + key.text.substr(0, 24) + "\"");
+  lru.bytes += Lru::BytesOf(*texture);
   lru.order.emplace_front(key, texture);
   lru.index.emplace(std::move(key), lru.order.begin());
   lru.Trim();
   return texture;
 }
 
-void TextCache::SetCapacity(size_t entries) {
+void TextCache::SetCapacity(size_t entries, size_t bytes) {
   auto& lru = Cache();
   lru.capacity = std::max<size_t>(entries, 1);
+  lru.byteBudget = bytes;
   lru.Trim();
 }
 
@@ -226,6 +234,7 @@ void TextCache::Clear() {
   auto& lru = Cache();
   lru.order.clear();
   lru.index.clear();
+  lru.bytes = 0;
   lru.renders = 0;
 }
 

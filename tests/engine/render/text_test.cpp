@@ -112,6 +112,15 @@ TEST(TextCache, HitsDoNotRenderAndTheLeastRecentlyUsedGoesFirst) {
   EXPECT_EQ(TextCache::RenderCount(), 3u);
   TextCache::Get("B", style);
   EXPECT_EQ(TextCache::RenderCount(), 4u);
+
+  // A byte budget smaller than two textures keeps only the newest, however large it is.
+  TextCache::Clear();
+  auto small = TextCache::Get("A", style);
+  TextCache::SetCapacity(256, size_t(small->Width()) * small->Height() * 4 + 1);
+  ASSERT_TRUE(TextCache::Get("a much wider line than the first", style));
+  EXPECT_EQ(TextCache::Size(), 1u);
+  TextCache::Get("a much wider line than the first", style);
+  EXPECT_EQ(TextCache::RenderCount(), 2u);
   TextCache::SetCapacity(256);
   TextCache::Clear();
 }

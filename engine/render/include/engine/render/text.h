@@ -47,12 +47,13 @@ int BestFitSize(std::string_view utf8, const TextStyle& style, Vec2 box, int min
 // White glyphs on transparent, rows top-down; empty for an empty text or a missing font.
 Image RenderTextImage(std::string_view utf8, const TextStyle& style);
 
-// Rendered text textures, least recently used dropped first.
+// Rendered text textures, least recently used dropped first once there are more entries or
+// more pixel bytes than allowed (the newest always stays).
 class TextCache {
  public:
   // Null for an empty text or a missing font.
   static std::shared_ptr<Texture> Get(std::string_view utf8, const TextStyle& style);
-  static void SetCapacity(size_t entries);  // default 256
+  static void SetCapacity(size_t entries, size_t bytes = size_t(32) << 20);  // default 256, 32 MiB
   static size_t Size();
   static void Clear();
   // Renders done since the last Clear (tests check that hits do not render).
