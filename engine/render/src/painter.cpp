@@ -155,7 +155,7 @@ void Painter::Submit(const Texture* texture, std::span<const int> indices) {
     handle = Upload(*texture);
     if (!handle) return;
   }
-  if (scratch_.empty() || (!indices.empty() && indices.size() < 3)) return;
+  if (scratch_.empty()) return;
   SDL_RenderGeometry(renderer_, handle, scratch_.data(), static_cast<int>(scratch_.size()),
                      indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
 }
@@ -192,8 +192,9 @@ void Painter::DrawCopy(const Texture& texture, const Copy& copy, Color tint) {
 }
 
 void Painter::DrawTriangles(std::span<const Vertex> vertices, std::span<const int> indices, const Texture* texture) {
-  if (indices.empty() && vertices.size() % 3 != 0) {
-    LogError("painter: {} vertices do not make whole triangles", vertices.size());
+  if (indices.empty() ? vertices.size() % 3 != 0 : indices.size() % 3 != 0) {
+    LogError("painter: {} {} do not make whole triangles", indices.empty() ? vertices.size() : indices.size(),
+             indices.empty() ? "vertices" : "indices");
     return;
   }
   for (int i : indices) {

@@ -180,7 +180,10 @@ TEST(Painter, BadGeometryIsRefusedWithALogLine) {
   const Vertex three[3] = {};
   const int badIndex[3] = {0, 1, 7};
   painter->DrawTriangles(three, badIndex);
-  EXPECT_EQ(log.Count("whole triangles"), 1);
+  const int fourIndices[4] = {0, 1, 2, 0};
+  painter->DrawTriangles(three, fourIndices);
+  EXPECT_EQ(log.Count("2 vertices do not make whole triangles"), 1);
+  EXPECT_EQ(log.Count("4 indices do not make whole triangles"), 1);
   EXPECT_EQ(log.Count("index 7"), 1);
 }
 
