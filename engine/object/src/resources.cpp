@@ -4,8 +4,10 @@
 #include "engine/reflect.h"
 #include "scene_builder.h"
 
+#include <cxxabi.h>
 #include <fmt/format.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -39,7 +41,11 @@ bool SafeRelative(std::string_view path) {
 std::string TypeLabel(std::type_index type) {
   if (const TypeInfo* t = Registry::Find(type)) return t->name;
   if (type == typeid(Template)) return "template";
-  return type.name();
+  int status = 0;
+  char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+  std::string name = status == 0 && demangled ? demangled : type.name();
+  std::free(demangled);
+  return name;
 }
 }  // namespace
 

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include <exception>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -140,7 +141,14 @@ void ReadComponents(Build& b, GameObject* g, const DataNode& list, bool merge) {
           b.ctx.Error(fmt::format("component \"{}\" is abstract and cannot be created", typeName));
           return;
         }
-        c = Lifecycle::AttachBuilt(*g, type->createComponent());
+        std::unique_ptr<Component> made;
+        try {
+          made = type->createComponent();
+        } catch (const std::exception& e) {
+          b.ctx.Error(fmt::format("component \"{}\" could not be created: {}", typeName, e.what()));
+          return;
+        }
+        c = Lifecycle::AttachBuilt(*g, std::move(made));
       }
       if (fields.IsNull()) return;
       if (!fields.IsObject()) {
@@ -372,7 +380,14 @@ GameObject* CopyObject(GameObject* original, Transform* parent, std::vector<Game
                    original->Path());
       continue;
     }
-    Component* copy = Lifecycle::AttachBuilt(*g, type->createComponent());
+    std::unique_ptr<Component> made;
+    try {
+      made = type->createComponent();
+    } catch (const std::exception& e) {
+      LogError("Instantiate: {} on \"{}\" could not be created: {}", type->name, original->Path(), e.what());
+      continue;
+    }
+    Component* copy = Lifecycle::AttachBuilt(*g, std::move(made));
     Lifecycle::SetEnabledFlag(*copy, c->enabled());
     ctx.Map(c, copy);
     copies.push_back({c, copy, type});

@@ -12,6 +12,8 @@ namespace engine {
 template <class T>
 class Ref {
  public:
+  using element_type = T;
+
   Ref() = default;
   Ref(std::nullptr_t) {}  // NOLINT: "none" reads naturally as nullptr
   Ref(T* target) {        // NOLINT: implicit, like assigning a pointer

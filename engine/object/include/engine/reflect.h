@@ -347,7 +347,7 @@ struct FieldCodec {
         c.PopField();
       }
     } else if constexpr (IsRef<T>::value) {
-      using R = std::remove_cv_t<std::remove_reference_t<decltype(*std::declval<T>().Get())>>;
+      using R = typename T::element_type;
       constexpr bool wantsComponent = !std::is_same_v<R, GameObject> && !std::is_same_v<R, Object>;
       v.Reset();
       if (n.IsNull()) return;
@@ -389,11 +389,9 @@ struct FieldCodec {
         }
       }
     } else if constexpr (IsRef<T>::value) {
-      using R = std::remove_cv_t<std::remove_reference_t<decltype(*std::declval<T>().Get())>>;
-      Object* o = nullptr;
-      if (auto* target = from.Get()) o = c.Remap(const_cast<Object*>(static_cast<const Object*>(
-                                        dynamic_cast<const Object*>(target))));
-      to = o ? T(dynamic_cast<R*>(o)) : T(from);
+      using R = typename T::element_type;
+      Object* o = c.Remap(Resolve(from.Handle()));
+      to = o ? T(dynamic_cast<R*>(o)) : from;
     } else if constexpr (IsEvent<T>::value) {
       CopyPersistentCalls(from.PersistentCalls(), to.PersistentCalls(), c);
     } else {
@@ -456,7 +454,7 @@ bool ConvertArg(const Value& v, std::remove_cvref_t<A>& out) {
     out = o ? dynamic_cast<P*>(o) : nullptr;
     return o == nullptr || out != nullptr;
   } else if constexpr (IsRef<D>::value) {
-    using P = std::remove_cv_t<std::remove_reference_t<decltype(*std::declval<D>().Get())>>;
+    using P = typename D::element_type;
     Object* o = ValueToObject(v);
     P* p = o ? dynamic_cast<P*>(o) : nullptr;
     out = D(p);
