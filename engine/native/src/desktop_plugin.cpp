@@ -5,6 +5,8 @@
 #include "engine/native/bridge.h"
 #include "engine/native/device.h"
 #include "engine/native/messages.h"
+#include "engine/native/stand_in_view.h"
+#include "engine/render/render_pass.h"
 #include "engine/time.h"
 #include "engine/world.h"
 
@@ -57,6 +59,7 @@ DesktopPlugin::DesktopPlugin(DesktopPluginOptions options) : options_(std::move(
 
 DesktopPlugin::~DesktopPlugin() {
   if (handler_ && handlerGeneration_ == World::Generation()) World::RemovePhaseHandler(handler_);
+  if (overlay_) RenderPass::RemoveOverlay(overlay_);
 }
 
 std::shared_ptr<DesktopPlugin> DesktopPlugin::Install(DesktopPluginOptions options) {
@@ -64,6 +67,10 @@ std::shared_ptr<DesktopPlugin> DesktopPlugin::Install(DesktopPluginOptions optio
   Bridge::Register(kUtilClass, plugin);
   Bridge::Register(kAdManagerClass, plugin);
   plugin->EnsureFrameWork();
+  std::weak_ptr<DesktopPlugin> self = plugin;
+  plugin->overlay_ = RenderPass::AddOverlay(kStandInOverlayOrder, [self](Painter& painter) {
+    if (auto p = self.lock()) DrawStandInScreens(p->Screens(), painter);
+  });
   return plugin;
 }
 

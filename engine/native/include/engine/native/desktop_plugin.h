@@ -74,9 +74,11 @@ class DesktopPlugin : public Plugin, public std::enable_shared_from_this<Desktop
   DesktopPluginOptions options_;
   StandInScreens screens_;
   bool bannerAdded_ = false;
-  // The frame handler lives in one world; it is added again in the next one.
+  // The frame handler lives in one world; it is added again in the next one. The overlay is
+  // the render pass's and outlives worlds.
   uint64_t handlerGeneration_ = 0;
   uint64_t handler_ = 0;
+  uint64_t overlay_ = 0;
 };
 
 }  // namespace engine::native
