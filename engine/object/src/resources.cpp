@@ -65,14 +65,14 @@ std::shared_ptr<const Template> Template::Parse(std::string label, std::string_v
   }
   auto t = std::shared_ptr<Template>(new Template());
   t->label_ = std::move(label);
-  t->data_ = std::make_unique<Data>();
-  t->data_->doc = std::move(doc);
+  t->doc_ = std::make_unique<Document>();
+  t->doc_->json = std::move(doc);
   return t;
 }
 
 const std::string& Template::RootName() const {
   static const std::string fallback = "GameObject";
-  const auto& root = data_->doc["objects"][0];
+  const auto& root = doc_->json["objects"][0];
   auto it = root.find("name");
   return it != root.end() && it->is_string() ? it->get_ref<const std::string&>() : fallback;
 }

@@ -337,7 +337,7 @@ std::vector<GameObject*> BuildScene(const std::string& label, const nlohmann::js
 
 GameObject* BuildTemplate(const Template& source, Transform* parent, std::vector<GameObject*>& built, int depth) {
   Build b(source.Label(), built, depth);
-  DataNode objects = ObjectsOf(b, source.data().doc);
+  DataNode objects = ObjectsOf(b, source.Doc().json);
   if (objects.Size() == 0) {
     if (objects.IsArray()) b.ctx.Error("a template needs one root object");
     return nullptr;

@@ -11,8 +11,8 @@
 
 namespace engine {
 
-struct Template::Data {
-  nlohmann::json doc;  // {"objects": [ <one root> ]}
+struct Template::Document {
+  nlohmann::json json;  // {"objects": [ <one root> ]}
 };
 
 namespace detail {

@@ -32,13 +32,13 @@ class Template {
   const std::string& Label() const { return label_; }
   const std::string& RootName() const;
 
-  struct Data;
-  const Data& data() const { return *data_; }
+  struct Document;  // the parsed scene data, for the builder
+  const Document& Doc() const { return *doc_; }
 
  private:
   Template() = default;
   std::string label_;
-  std::unique_ptr<Data> data_;
+  std::unique_ptr<Document> doc_;
 };
 
 class Resources {

@@ -46,7 +46,9 @@ class SceneManager {
   static const std::string& ActiveSceneName();
   static bool IsLoadPending();
 
-  // After a new scene is built and enabled / after the old one's objects are destroyed.
+  // After a new scene is built and enabled / after the old one's objects are destroyed. World::Reset
+  // drops their run-time listeners; a module that listens re-subscribes when World::Generation()
+  // has changed.
   static inline Event<const std::string&> sceneLoaded;
   static inline Event<const std::string&> sceneUnloaded;
 };
