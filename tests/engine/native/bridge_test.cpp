@@ -27,11 +27,12 @@ TEST_F(BridgeTest, CallsReachThePluginWithClassMethodAndBoxedArguments) {
   ads.Call("init", CurrentActivity(), false);
   const std::string unit = "unit/1";
   ads.Call("addBanner", unit);
-  util.Call("mixed", std::string_view("view"), 7, 2.5, int64_t(1) << 40, true, 'x' == 'x', ads, JavaObject());
+  const char* missing = nullptr;
+  util.Call("mixed", std::string_view("view"), 7, 2.5, int64_t(1) << 40, true, missing, ads, JavaObject());
 
   EXPECT_EQ(fake->Transcript(),
             "Util.init(<activity>)|AdmobManager.init(<activity>, false)|AdmobManager.addBanner(\"unit/1\")|"
-            "Util.mixed(\"view\", 7, 2.5f, 1099511627776L, true, true, <com.vorlin.plugin.AdmobManager>, <none>)");
+            "Util.mixed(\"view\", 7, 2.5f, 1099511627776L, true, \"\", <com.vorlin.plugin.AdmobManager>, <none>)");
   ASSERT_EQ(fake->CountOf("init"), 2);
   EXPECT_FALSE(fake->CallsOf("init", kUtil).front().isStatic);
   EXPECT_EQ(fake->CallsOf("init", kAds).front().args.size(), 2u);

@@ -45,6 +45,8 @@ Boxed Box(A&& arg) {
     return arg;
   } else if constexpr (std::is_same_v<D, ActivityToken> || std::is_same_v<D, InstanceToken>) {
     return std::forward<A>(arg);
+  } else if constexpr (std::is_pointer_v<std::remove_reference_t<A>> && std::is_convertible_v<A, const char*>) {
+    return arg ? std::string(arg) : std::string();  // a null C string is an empty one, not a crash
   } else if constexpr (std::is_convertible_v<A, std::string_view>) {
     return std::string(std::string_view(arg));
   } else if constexpr (std::is_integral_v<D> && sizeof(D) <= sizeof(int) && !std::is_same_v<D, char>) {
