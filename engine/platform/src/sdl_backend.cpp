@@ -1,0 +1,125 @@
+#include "engine/audio/mixer.h"
+#include "engine/input/input.h"
+#include "engine/log.h"
+#include "engine/platform/application.h"
+#include "engine/platform/backend.h"
+#include "engine/platform/frame_pacer.h"
+#include "engine/platform/sdl_events.h"
+#include "engine/render/painter.h"
+#include "engine/render/screen.h"
+#include "engine/time.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+
+double Now() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
+
+class SdlBackend final : public Backend {
+ public:
+  ~SdlBackend() override { Close(); }
+  std::string_view Name() const override { return "sdl"; }
+
+  bool Open(const BackendOptions& options) override {
+    if (SDL_InitSubSystem(kSubsystems) != 0) {
+      LogError("sdl: cannot start video: {}", SDL_GetError());
+      return false;
+    }
+    initialised_ = true;
+    // A child's first tap on a window without focus should count, not only focus the window.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+      LogError("sdl: cannot open a {}x{} window: {}", options.width, options.height, SDL_GetError());
+      Close();
+      return false;
+    }
+    SDL_SetWindowMinimumSize(window_, 320, 180);
+    painter_ = Painter::CreateForWindow(window_);
+    if (!painter_) {
+      LogError("sdl: no renderer for the window: {}", SDL_GetError());
+      Close();
+      return false;
+    }
+    Log("sdl: {} on the {} video driver, {} renderer", options.title, SDL_GetCurrentVideoDriver(),
+        painter_->IsSoftware() ? "software" : "accelerated");
+    float dpi = 0;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &dpi, nullptr, nullptr) == 0 && dpi > 0)
+      Screen::SetDpi(dpi);
+
+    if (!Mixer::Main().OpenDevice()) Log("sdl: no sound device; the game runs muted");
+    Application::SetUrlOpener([](const std::string& url) {
+      if (SDL_OpenURL(url.c_str()) != 0) {
+        LogError("cannot open {}: {}", url, SDL_GetError());
+        return false;
+      }
+      return true;
+    });
+    pacer_ = FramePacer(Time::TargetFrameRate());
+    return true;
+  }
+
+  void Close() override {
+    if (!initialised_) return;
+    Application::SetUrlOpener(nullptr);
+    Mixer::Main().CloseDevice();
+    painter_.reset();
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    SDL_QuitSubSystem(kSubsystems);
+    initialised_ = false;
+  }
+
+  void PollEvents() override {
+    WindowMapping mapping;
+    SDL_GetWindowSize(window_, &mapping.windowWidth, &mapping.windowHeight);
+    mapping.outputWidth = painter_->Width();
+    mapping.outputHeight = painter_->Height();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      events_.clear();
+      if (translator_.Translate(event, mapping, events_)) quit_ = true;
+      for (const InputEvent& e : events_) Input::Inject(e);
+    }
+  }
+
+  bool QuitRequested() const override { return quit_; }
+
+  float BeginFrame() override {
+    if (pacer_.FrameRate() != Time::TargetFrameRate()) pacer_.SetFrameRate(Time::TargetFrameRate());
+    return pacer_.BeginFrame(Now());
+  }
+
+  void EndFrame() override {
+    painter_->Present();
+    const double wait = pacer_.WaitBeforeNextFrame(Now());
+    if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+  }
+
+  Painter* GetPainter() override { return painter_.get(); }
+  bool IsHeadless() const override { return false; }
+
+ private:
+  bool initialised_ = false;
+  bool quit_ = false;
+  SDL_Window* window_ = nullptr;
+  std::unique_ptr<Painter> painter_;
+  FramePacer pacer_;
+  SdlEventTranslator translator_;
+  std::vector<InputEvent> events_;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> CreateSdlBackend() { return std::make_unique<SdlBackend>(); }
+
+}  // namespace engine
