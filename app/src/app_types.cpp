@@ -1,0 +1,13 @@
+#include "app/app_types.h"
+
+#include "app/demo_draggable.h"
+#include "engine/platform/modules.h"
+
+namespace app {
+
+void RegisterAppTypes() {
+  engine::RegisterEngineTypes();
+  engine::Registry::Register<DemoDraggable>("DemoDraggable");
+}
+
+}  // namespace app
