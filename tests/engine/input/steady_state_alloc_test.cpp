@@ -1,0 +1,58 @@
+// A frame of input allocates nothing once its buffers have grown: fingers moving, clicks, keys.
+// A binary of its own, because it replaces the global operator new to count.
+#include "engine/input/input.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+
+namespace {
+long allocations = 0;
+}
+
+void* operator new(std::size_t size) {
+  ++allocations;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using engine::Input;
+using engine::Key;
+using engine::Vec2;
+
+// One busy frame: four fingers down and moving, one lifting and coming back; every fourth frame
+// a click shorter than a frame (its release waits a frame); the back key.
+void BusyFrame(int frame) {
+  const float t = float(frame);
+  for (int f = 0; f < 4; ++f) Input::MoveTouch(f, {100 + 10 * t, 50 + 20 * float(f)});
+  if (frame % 3 == 0) Input::EndTouch(3);
+  if (frame % 3 == 1) Input::BeginTouch(3, {5, 5});
+  if (frame % 4 == 0) {
+    Input::PressMouse({t, t});
+    Input::ReleaseMouse();
+  }
+  Input::MoveMouse({t + 1, t});
+  if (frame % 2) Input::PressKey(Key::Back);
+  else Input::ReleaseKey(Key::Back);
+  Input::BeginFrame();
+}
+
+}  // namespace
+
+TEST(InputSteadyState, FramesAllocateNothing) {
+  Input::Reset();
+  for (int f = 0; f < 4; ++f) Input::BeginTouch(f, {0, 0});
+  for (int frame = 0; frame < 20; ++frame) BusyFrame(frame);  // buffers grow to their size
+  const long before = allocations;
+  for (int frame = 20; frame < 200; ++frame) BusyFrame(frame);
+  EXPECT_EQ(allocations - before, 0);
+  // The frames did their work: finger 3 came back down in the last one.
+  ASSERT_EQ(Input::TouchCount(), 4);
+  EXPECT_EQ(Input::State().FindTouch(3)->phase, engine::TouchPhase::Began);
+  Input::Reset();
+}
