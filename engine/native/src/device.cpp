@@ -81,23 +81,8 @@ bool IsDevelopmentBuild() {
 #endif
 }
 
-#define HP_NATIVE_TEXT(x) #x
-#define HP_NATIVE_TEXT_OF(x) HP_NATIVE_TEXT(x)
-
 int VersionCode() {
-  // The build writes the code as the version's digits ("010" for 0.1.0); read as a literal that
-  // would be octal, so it is read as decimal text instead.
-  static const int code = [] {
-    const char* text = HP_NATIVE_TEXT_OF(HP_VERSION_CODE);
-    int value = 0;
-    auto [end, error] = std::from_chars(text, text + std::strlen(text), value);
-    if (error != std::errc() || *end != '\0') {
-      LogError("version code \"{}\" is not a number; using 0", text);
-      return 0;
-    }
-    return value;
-  }();
-  return code;
+  return HP_VERSION_CODE;
 }
 
 bool RunningHeadless() {

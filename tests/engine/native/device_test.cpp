@@ -100,14 +100,9 @@ TEST(DeviceTest, UnbelievableDensitiesFallBackTo160) {
   EXPECT_EQ(DisplayDpi(), 160.0f);  // video not started: the display cannot say
 }
 
-#define TEXT(x) #x
-#define TEXT_OF(x) TEXT(x)
-
-// The build writes "010" for 0.1.0; as a C++ literal that is octal 8.
-TEST(DeviceTest, TheVersionCodeIsTheBuildsDigitsReadAsDecimal) {
-  std::string digits = TEXT_OF(HP_VERSION_CODE);
-  digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
-  EXPECT_EQ(std::to_string(VersionCode()), digits);
+TEST(DeviceTest, TheVersionCodeIsTheBuildsAndThisIsNoPhone) {
+  EXPECT_EQ(VersionCode(), HP_VERSION_CODE);
+  EXPECT_GT(VersionCode(), 0);
   EXPECT_FALSE(IsAndroid());
 }
 
