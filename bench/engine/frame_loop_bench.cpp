@@ -17,8 +17,23 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
+#include <new>
+
+// Counted so the benchmark can report what a steady frame allocates (it should be nothing).
+namespace {
+std::atomic<long> allocations{0};
+}
+[[gnu::noinline]] void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -67,12 +82,15 @@ void RunFrames(benchmark::State& state, Painter* painter) {
   BuildScene(int(state.range(0)));
   RenderPass::SetPainter(painter);
   bench::BudgetClock clock;
+  const long allocationsBefore = allocations.load();
   for (auto _ : state) {
     clock.Start();
     World::Step();
     clock.Stop();
   }
   clock.Report(state);
+  state.counters["allocs_per_frame"] =
+      benchmark::Counter(double(allocations.load() - allocationsBefore), benchmark::Counter::kAvgIterations);
   if (painter) state.counters["drawn"] = RenderPass::LastDrawnCount();
   RenderPass::SetPainter(nullptr);
   World::Reset();
