@@ -20,6 +20,11 @@ Input::PointerOverUIHook& Hook() {
   return hook;
 }
 
+bool& Captured() {
+  static bool captured = false;
+  return captured;
+}
+
 uint64_t& InstalledGeneration() {
   static uint64_t generation = std::numeric_limits<uint64_t>::max();
   return generation;
@@ -53,7 +58,11 @@ bool Input::InBackground() { return TheState().InBackground(); }
 
 void Input::SetPointerOverUIHook(PointerOverUIHook hook) { Hook() = std::move(hook); }
 
+void Input::SetPointerCaptured(bool captured) { Captured() = captured; }
+bool Input::IsPointerCaptured() { return Captured(); }
+
 bool Input::IsPointerOverUI(int pointerId) {
+  if (Captured()) return true;
   const InputState& s = TheState();
   Vec2 position;
   if (pointerId == kMousePointerId) {
@@ -113,6 +122,7 @@ void Input::BeginFrame() {
 
 void Input::Reset() {
   TheState().Clear();
+  Captured() = false;
   focusChanged.RemoveAllListeners();
   backgroundChanged.RemoveAllListeners();
 }

@@ -129,6 +129,26 @@ TEST_F(InputTest, PointerOverUIAsksTheHookOnlyForPointersThatExist) {
   EXPECT_EQ(asked.size(), 2u);
 }
 
+TEST_F(InputTest, ACapturedPointerIsOverUIWhateverTheHookSays) {
+  int asked = 0;
+  Input::SetPointerOverUIHook([&](int, Vec2) {
+    ++asked;
+    return false;
+  });
+  Input::MoveMouse({50, 20});
+  Input::BeginFrame();
+  Input::SetPointerCaptured(true);
+  EXPECT_TRUE(Input::IsPointerOverUI());
+  EXPECT_TRUE(Input::IsPointerOverUI(7)) << "every pointer, also one not on the screen yet";
+  EXPECT_EQ(asked, 0);
+  Input::SetPointerCaptured(false);
+  EXPECT_FALSE(Input::IsPointerOverUI());
+  EXPECT_EQ(asked, 1);
+  Input::SetPointerCaptured(true);
+  Input::Reset();
+  EXPECT_FALSE(Input::IsPointerCaptured()) << "a reset lets go";
+}
+
 TEST_F(InputTest, BadAnswersFromTheHookAreFalse) {
   LogRecorder log;
   EXPECT_FALSE(Input::IsPointerOverUI()) << "no hook yet";

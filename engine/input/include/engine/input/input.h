@@ -50,6 +50,10 @@ class Input {
   using PointerOverUIHook = std::function<bool(int pointerId, Vec2 screenPosition)>;
   static void SetPointerOverUIHook(PointerOverUIHook hook);
   static bool IsPointerOverUI(int pointerId = kMousePointerId);
+  // A screen above the game and its UI (the native stand-in's cards) takes the pointer while it
+  // shows: every pointer then counts as over UI, so the game ignores taps meant for the card.
+  static void SetPointerCaptured(bool captured);
+  static bool IsPointerCaptured();
 
   // ---- injection: applied at the next frame's Input phase ----
   static void Inject(const InputEvent& event);
@@ -73,7 +77,7 @@ class Input {
   static void Install();
   // Applies the queue now: what the handler runs each frame.
   static void BeginFrame();
-  // Forgets all state, the queue and run-time listeners; the UI hook stays.
+  // Forgets all state, the queue, run-time listeners and a capture; the UI hook stays.
   static void Reset();
   static const InputState& State();
 };
