@@ -1,0 +1,18 @@
+#pragma once
+// The UI toolkit in one include.
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/control.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
+#include "engine/ui/pointer_events.h"
+#include "engine/ui/pointer_router.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/ui_module.h"
+#include "engine/ui/ui_raycaster.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_tweens.h"
