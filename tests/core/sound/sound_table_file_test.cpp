@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "core/sound/load_sound_data.h"
+#include "core/sound/sound_data.h"
+#include "engine/game_object.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "sound_fixture.h"
@@ -12,6 +14,12 @@
 using namespace soundtest;
 
 namespace {
+
+// A holder of named links to table rows, as frame-animated objects keep them.
+class SoundList : public engine::Component {
+ public:
+  std::vector<SoundData> sounds;
+};
 
 class SoundTableFileTest : public SoundTest {
  protected:
@@ -149,6 +157,25 @@ TEST_F(SoundTableFileTest, TheLastLoadSoundDataCreatedWinsAndStaysAcrossLoads) {
   }
   EXPECT_EQ(Manager().GetSoundSourceByKey("first"), nullptr);
   EXPECT_FALSE(log.Has("error")) << log.All();
+}
+
+TEST_F(SoundTableFileTest, SceneDataLinksRowsOfATableBySoundData) {
+  engine::Registry::Register<SoundList>("SoundList", [](engine::TypeBuilder<SoundList>& t) {
+    t.Field("sounds", &SoundList::sounds);
+  });
+  WriteWav("resources/Sound/UI/tap.wav", 1);
+  WriteFile("sound/tables/Taps.json", R"({"datas": [{"type": "UI", "file_name": "tap", "key": "tap"}]})");
+  WriteFile("scenes/Links.json", R"({"objects": [{"name": "Clip", "components": [{"SoundList": {"sounds": [
+    {"playKey": "touch", "soundKey": "tap", "soundData": "Taps"}]}}]}]})");
+  engine::SceneManager::LoadScene("Links");
+  Steps(1);
+  auto* list = engine::GameObject::Find("Clip")->GetComponent<SoundList>();
+  ASSERT_EQ(list->sounds.size(), 1u);
+  const SoundData& link = list->sounds[0];
+  EXPECT_EQ(link.playKey, "touch");
+  ASSERT_TRUE(link.soundData);
+  EXPECT_NE(link.soundData->GetSoundSourceByKey(link.soundKey), nullptr);
+  EXPECT_TRUE(log.lines.empty()) << log.All();
 }
 
 }  // namespace

@@ -184,4 +184,14 @@ TEST_F(SoundTableTest, APreviewMovesItsRowToTheFrontAndLookupsFollow) {
   for (const SoundSource& s : table.soundSourceList) EXPECT_FALSE(s.playing);
 }
 
+TEST_F(SoundTableTest, APreviewMarkIsClearedASecondLater) {
+  auto table = std::make_shared<SoundSourceData>(Table({Row("a", ESoundType::UI, {})}));
+  table->PlayStateForEditor(table->soundSourceList[0]);
+  Manager().StartRoutine(Manager().CStopStateDelayForEditor(table, "a"));
+  Steps(29);
+  EXPECT_TRUE(table->soundSourceList[0].playing);
+  Steps(2);
+  EXPECT_FALSE(table->soundSourceList[0].playing);
+}
+
 }  // namespace

@@ -38,7 +38,6 @@ class Singleton : public engine::Component {
  public:
   // The registered instance, or null.
   static T* Instance() { return instance_.Get(); }
-  static void SetInstance(T* value) { instance_ = value; }
   // An instance is registered and alive.
   static bool Exist() { return static_cast<bool>(instance_); }
 
