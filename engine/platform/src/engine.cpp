@@ -2,11 +2,14 @@
 
 #include "engine/input/input.h"
 #include "engine/log.h"
+#include "engine/native/bridge.h"
+#include "engine/native/desktop_plugin.h"
 #include "engine/platform/application.h"
 #include "engine/platform/modules.h"
 #include "engine/random.h"
 #include "engine/render/painter.h"
 #include "engine/render/render_pass.h"
+#include "engine/render/screen.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/world.h"
@@ -34,6 +37,10 @@ bool Engine::Start(const EngineOptions& options, std::unique_ptr<Backend> backen
   }
   backend_ = std::move(backend);
   Application::ClearQuitRequest();
+  native::DesktopPluginOptions plugin = native::DesktopPluginOptions::ForThisProcess();
+  plugin.headless = backend_->IsHeadless();
+  plugin.dpi = Screen::Dpi();  // the backend has asked the display already
+  native::DesktopPlugin::Install(std::move(plugin));
   InstallEnginePhases();
   RenderPass::SetPainter(backend_->GetPainter());
 
@@ -99,6 +106,8 @@ void Engine::Shutdown() {
   if (!backend_) return;
   World::Reset();
   Input::Reset();
+  native::Bridge::Unregister(native::kUtilClass);
+  native::Bridge::Unregister(native::kAdManagerClass);
   RenderPass::SetPainter(nullptr);
   backend_->Close();
   backend_.reset();

@@ -1,6 +1,8 @@
 #include "engine/audio/mixer.h"
 #include "engine/input/input.h"
 #include "engine/log.h"
+#include "engine/native/device.h"
+#include "engine/native/web_address.h"
 #include "engine/platform/application.h"
 #include "engine/platform/backend.h"
 #include "engine/platform/frame_pacer.h"
@@ -11,6 +13,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -52,18 +55,10 @@ class SdlBackend final : public Backend {
     }
     Log("sdl: {} on the {} video driver, {} renderer", options.title, SDL_GetCurrentVideoDriver(),
         painter_->IsSoftware() ? "software" : "accelerated");
-    float dpi = 0;
-    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &dpi, nullptr, nullptr) == 0 && dpi > 0)
-      Screen::SetDpi(dpi);
+    Screen::SetDpi(native::DisplayDpi(std::max(0, SDL_GetWindowDisplayIndex(window_))));
 
     if (!Mixer::Main().OpenDevice()) Log("sdl: no sound device; the game runs muted");
-    Application::SetUrlOpener([](const std::string& url) {
-      if (SDL_OpenURL(url.c_str()) != 0) {
-        LogError("cannot open {}: {}", url, SDL_GetError());
-        return false;
-      }
-      return true;
-    });
+    Application::SetUrlOpener(native::OpenWithSystemHandler);
     pacer_ = FramePacer(Time::TargetFrameRate());
     return true;
   }

@@ -6,6 +6,8 @@
 #include "engine/audio/mixer.h"
 #include "engine/game_object.h"
 #include "engine/input/input.h"
+#include "engine/native/bridge.h"
+#include "engine/native/desktop_plugin.h"
 #include "engine/platform/application.h"
 #include "engine/platform/backend.h"
 #include "engine/render/camera.h"
@@ -143,6 +145,15 @@ TEST_F(EngineLoop, AMissingStartSceneIsRefusedWithALogLine) {
   EXPECT_FALSE(engine_.Start(o));
   EXPECT_FALSE(engine_.IsRunning());
   EXPECT_TRUE(log_.Contains("NoSuchSceneAnywhere", LogLevel::Error));
+}
+
+TEST_F(EngineLoop, TheNativeStandInAnswersWhileTheEngineRuns) {
+  ASSERT_TRUE(engine_.Start(Headless()));
+  EXPECT_NE(native::Bridge::Find(native::kUtilClass), nullptr);
+  EXPECT_NE(native::Bridge::Find(native::kAdManagerClass), nullptr);
+  engine_.Shutdown();
+  EXPECT_EQ(native::Bridge::Find(native::kUtilClass), nullptr);
+  EXPECT_EQ(native::Bridge::Find(native::kAdManagerClass), nullptr);
 }
 
 TEST_F(EngineLoop, ShutdownDestroysTheWorldWhileTheModulesStillWork) {

@@ -14,21 +14,19 @@ class Application {
   // For a loop that starts again (tests): forgets an earlier Quit.
   static void ClearQuitRequest();
 
-  // Opens an http or https address with the system's handler (the backend decides how; the
-  // headless one only logs). Any other scheme is refused with a log line: this never runs a
-  // program or a shell.
+  // Opens a web address with the opener the backend set (the system's handler; the headless
+  // one only logs). Only http and https addresses are handed on (engine/native's rules), so
+  // this never runs a program or a shell.
   static bool OpenUrl(std::string_view url);
   using UrlOpener = std::function<bool(const std::string& url)>;
   static void SetUrlOpener(UrlOpener opener);
 
-  // The system's language as a lower-case ISO 639-1 code ("ko", "en"), from the locale
-  // variables (LC_ALL, LC_MESSAGES, LANG, then the first of LANGUAGE); "en" when none names one.
+  // The language of the user's most preferred locale, lower case ("ko", "en"); "en" when the
+  // system names none. The locale comes from engine/native's device facts.
   static std::string SystemLanguage();
-  static bool IsSystemLanguageKorean() { return SystemLanguage() == "ko"; }
+  static bool IsSystemLanguageKorean();
   // Replaces what the system says (tests, a command-line choice); an empty code restores it.
   static void SetSystemLanguage(std::string code);
-  // The language part of one locale name: "ko_KR.UTF-8" gives "ko"; "C", "POSIX" and junk give "".
-  static std::string LanguageOfLocale(std::string_view locale);
 
   // Debug builds are development builds (test advertising units, verbose logs).
   static bool IsDevelopmentBuild();

@@ -6,7 +6,8 @@
 //   2  the content roots are set (when given; otherwise Resources keeps its default roots)
 //   3  every engine module's types and loaders are registered (RegisterEngineTypes); the game
 //      registers its own before or after Start, but before the first frame
-//   4  the backend opens: window or surface, painter, sound device (or muted)
+//   4  the backend opens: window or surface, painter, sound device (or muted), the display's
+//      density; then the desktop stand-in of the native plug-in is registered with the bridge
 //   5  the modules' phase handlers are installed (InstallEnginePhases) and the render pass is
 //      given the backend's painter
 //   6  the start scene is requested; it is built at the first frame's scene-load point
@@ -16,7 +17,8 @@
 // and the backend waits until the next frame is due.
 //
 // Shut-down: the world is reset first (objects' OnDisable and OnDestroy run while every module
-// still works), then the render pass lets go of the painter and the backend closes.
+// still works), then the stand-in plug-in is unregistered, the render pass lets go of the
+// painter and the backend closes.
 #include "engine/platform/backend.h"
 
 #include <cstdint>
