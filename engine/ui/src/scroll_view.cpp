@@ -123,7 +123,8 @@ void ScrollView::OnBeginDrag(const PointerEvent& event) {
   const UIRect* view = View();
   UIRect* c = content.Get();
   if (!view || !c || !IsActiveAndEnabled()) return;
-  if (!view->ScreenToLocal(event.position, pointerStart_)) return;
+  // From where the press began, so the content keeps up with the finger past the threshold.
+  if (!view->ScreenToLocal(event.pressPosition, pointerStart_)) return;
   contentStart_ = c->AnchoredPosition();
   dragging_ = true;
 }

@@ -19,8 +19,8 @@ bool Slider::Reversed() const {
 float Slider::Clamped(float value) const {
   const float lo = std::min(minValue_, maxValue_), hi = std::max(minValue_, maxValue_);
   if (std::isnan(value)) value = lo;
-  value = math::Clamp(value, lo, hi);
-  return wholeNumbers_ ? std::round(value) : value;
+  // Rounded first: the range holds even when its ends are not whole.
+  return math::Clamp(wholeNumbers_ ? std::round(value) : value, lo, hi);
 }
 
 void Slider::SetMinValue(float value) {

@@ -32,6 +32,9 @@ void Toggle::ShowGraphic() const {
 
 void Toggle::OnCreate() { ShowGraphic(); }
 
+// Code that builds a toggle sets its graphic after AddComponent.
+void Toggle::OnStart() { ShowGraphic(); }
+
 void Toggle::OnEnable() {
   UIControl::OnEnable();
   ShowGraphic();

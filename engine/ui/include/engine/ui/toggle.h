@@ -34,6 +34,7 @@ class Toggle : public UIControl, public PointerClickHandler {
  protected:
   void OnCreate() override;
   void OnEnable() override;
+  void OnStart() override;
 
  private:
   void Set(bool on, bool notify);
