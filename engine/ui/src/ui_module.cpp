@@ -38,7 +38,8 @@ void DrawOverlays(Painter& painter) {
     Canvas* canvas = ref.Get();
     if (canvas && canvas->IsActiveAndEnabled() && canvas->IsRoot() && !canvas->UsesCamera()) s.drawList.push_back(canvas);
   }
-  std::stable_sort(s.drawList.begin(), s.drawList.end(),
+  // The order is total (the enabling sequence breaks ties), and sort needs no buffer.
+  std::sort(s.drawList.begin(), s.drawList.end(),
                    [](const Canvas* a, const Canvas* b) { return a->DrawOrder() < b->DrawOrder(); });
   for (Canvas* canvas : s.drawList) {
     // Up to date also for pictures taken outside a frame.
