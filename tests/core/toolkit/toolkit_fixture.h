@@ -1,0 +1,41 @@
+#pragma once
+// The utilities' world plus the toolkit's types, the sound manager's module and a private
+// preference store (the sound manager keeps its mutes there).
+#include <filesystem>
+
+#include "core/origin_transform.h"
+#include "core/sound/sound_module.h"
+#include "core/vorlin_extension_method.h"
+#include "core_util_fixture.h"
+#include "engine/audio/audio_module.h"
+#include "engine/audio/mixer.h"
+#include "engine/prefs.h"
+
+namespace toolkittest {
+
+using VEM = VorlinExtensionMethod;
+
+class ToolkitTest : public utiltest::UtilTest {
+ protected:
+  void SetUp() override {
+    UtilTest::SetUp();
+    RegisterCoreToolkitTypes();
+    RegisterCoreSoundTypes();
+    engine::Mixer::Main().Reset();
+    engine::InstallAudioPhase();
+    prefsDir_ = std::filesystem::temp_directory_path() /
+                ("hp-toolkit-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(prefsDir_);
+    engine::Prefs::SetDirectory(prefsDir_);
+  }
+  void TearDown() override {
+    UtilTest::TearDown();
+    engine::Mixer::Main().Reset();
+    std::filesystem::remove_all(prefsDir_);
+  }
+
+ private:
+  std::filesystem::path prefsDir_;
+};
+
+}  // namespace toolkittest
