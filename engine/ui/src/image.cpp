@@ -1,16 +1,14 @@
 #include "engine/ui/image.h"
 
 #include "engine/render/painter.h"
-#include "engine/ui/ui_rect.h"
 
 #include <array>
 
 namespace engine::ui {
 
 void Image::Draw(const UIDrawContext& context) const {
-  const UIRect* rect = Frame();
-  if (!rect) return;
-  const Rect r = rect->LocalRect();
+  Rect r;
+  if (!Area(r)) return;
   const Color tint = DrawColor();
   if (r.width <= 0 || r.height <= 0 || tint.a <= 0) return;
   const Affine2 toPainter = LocalToPainter(context);

@@ -1,8 +1,9 @@
 #include "engine/ui/text.h"
 
+#include "engine/game_object.h"
+#include "engine/log.h"
 #include "engine/render/painter.h"
 #include "engine/render/renderer.h"
-#include "engine/render/screen.h"
 #include "engine/render/text.h"
 #include "engine/render/texture.h"
 #include "engine/transform.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/ui_rect.h"
 #include "rich_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -22,7 +24,15 @@ constexpr float kRelayoutRatio = 1.25f;
 
 bool IsBreakSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
 
-int ToPixels(float size, float pixelScale) { return std::max(1, int(std::lround(size * pixelScale))); }
+// A wild size in content must not ask SDL_ttf for a face (and textures) of that size; larger
+// texts are drawn at this size.
+constexpr int kMaxPixelSize = 512;
+
+int ToPixels(float size, float pixelScale) {
+  const float pixels = size * pixelScale;
+  if (!(pixels > 1)) return 1;
+  return pixels < float(kMaxPixelSize) ? int(std::lround(pixels)) : kMaxPixelSize;
+}
 
 float Horizontal(TextAnchor a) { return float(int(a) % 3) * 0.5f; }  // 0 left, 0.5 centre, 1 right
 float Vertical(TextAnchor a) { return float(int(a) / 3) * 0.5f; }    // 0 upper, 0.5 middle, 1 lower
@@ -32,16 +42,20 @@ float Vertical(TextAnchor a) { return float(int(a) / 3) * 0.5f; }    // 0 upper,
 Text::Text() { color = Color::Black(); }
 
 float Text::PixelScale() const {
-  const UIRect* rect = Frame();
-  const Canvas* canvas = rect ? rect->RootCanvas() : nullptr;
+  const UIRect* rect = GetComponent<UIRect>();
+  const Canvas* canvas = rect ? rect->RootCanvas() : GetComponent<Canvas>();
   if (!canvas) return 1;
-  return (canvas->WorldToPainter(Screen::Height()) * WorldAffine(*transform())).AxisScale().y;
+  // A canvas unit is ScaleFactor pixels; the text's own scale is relative to the canvas. Neither
+  // depends on where the canvas was last placed, so this holds between layout passes too.
+  const float canvasScale = canvas->transform()->LossyScale().y;
+  const float own = transform()->LossyScale().y;
+  return canvas->ScaleFactor() * (std::fabs(canvasScale) > 1e-12f ? std::fabs(own / canvasScale) : 1);
 }
 
 const Text::Layout& Text::CurrentLayout(float pixelScale, bool render) const {
   Layout& l = layout_;
-  const UIRect* rect = Frame();
-  const Vec2 box = rect ? rect->Size() : Vec2{};
+  Rect area;
+  const Vec2 box = Area(area) ? Vec2(area.width, area.height) : Vec2{};
   const bool wrap = horizontalOverflow == HorizontalOverflow::Wrap;
   const bool truncate = verticalOverflow == VerticalOverflow::Truncate;
   const bool scaleKept = l.pixelScale > 0 && pixelScale > 0 && pixelScale < l.pixelScale * kRelayoutRatio &&
@@ -82,6 +96,11 @@ const Text::Layout& Text::CurrentLayout(float pixelScale, bool render) const {
     l.pixelSize = bestFit ? BestFitSize(marked.plain, style, boxPixels, ToPixels(float(minSize), pixelScale),
                                         ToPixels(float(maxSize), pixelScale), wrap)
                           : ToPixels(float(fontSize), pixelScale);
+    if (!warnedSize_ && float(bestFit ? maxSize : fontSize) * pixelScale > float(kMaxPixelSize) + 0.5f) {
+      warnedSize_ = true;
+      LogWarning("ui: text \"{}\" on \"{}\" is too large for a font; drawn at {} pixels", text.substr(0, 24),
+                 gameObject()->Path(), kMaxPixelSize);
+    }
     const Font* face = Font::Get(font, l.pixelSize);
     if (!face || marked.plain.empty()) return l;
     const int wrapWidth = wrap && boxPixels.x >= 1 ? int(boxPixels.x) : 0;
@@ -155,14 +174,14 @@ float Text::ResolvedFontSize() const {
 }
 
 float Text::PreferredWidth() const {
-  const Font* face = Font::Get(font, std::max(1, fontSize));
+  const Font* face = Font::Get(font, std::clamp(fontSize, 1, kMaxPixelSize));
   if (!face) return 0;
   const std::string plain = richText ? detail::ParseMarkup(text).plain : text;
   return float(LayoutText(plain, *face, 0, lineSpacing).width);
 }
 
 float Text::PreferredHeight() const {
-  const Font* face = Font::Get(font, std::max(1, fontSize));
+  const Font* face = Font::Get(font, std::clamp(fontSize, 1, kMaxPixelSize));
   if (!face) return 0;
   const std::string plain = richText ? detail::ParseMarkup(text).plain : text;
   return float(LayoutText(plain, *face, 0, lineSpacing).height);
@@ -175,8 +194,8 @@ std::vector<std::string> Text::Lines() const {
 }
 
 void Text::Draw(const UIDrawContext& context) const {
-  const UIRect* rect = Frame();
-  if (!rect || text.empty()) return;
+  Rect box;
+  if (!Area(box) || text.empty()) return;
   const Color base = DrawColor();
   if (base.a <= 0) return;
   const Affine2 toPainter = LocalToPainter(context);
@@ -193,7 +212,6 @@ void Text::Draw(const UIDrawContext& context) const {
   if (shown == 0) return;
 
   const float unit = 1 / l.pixelScale;  // local units per layout pixel
-  const Rect box = rect->LocalRect();
   const float blockHeight = (float(shown - 1) * l.lineStep + l.fontHeight) * unit;
   const float top = box.yMax() - (box.height - blockHeight) * Vertical(alignment);
   // Upright text is put on whole pixels so glyphs stay sharp.

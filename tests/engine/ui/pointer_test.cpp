@@ -86,6 +86,17 @@ TEST_F(PointerTest, CanvasesWithoutHitTestingLetPressesThrough) {
   }
 }
 
+TEST_F(PointerTest, AnImageOnTheCanvasItselfCoversTheWholeScreen) {
+  MakeTarget("Button", MakeCanvas("Below"), {0, 0});
+  // A popup's dark backdrop: an image on the canvas object, which has no UIRect.
+  Canvas* popup = MakeCanvas("Popup", 10);
+  popup->gameObject()->AddComponent<Image>()->color = Color(0, 0, 0, 0.6f);
+  popup->gameObject()->AddComponent<Probe>();
+  for (Vec2 at : {kCenter, Vec2{1, 1}, Vec2{1279, 719}}) EXPECT_EQ(PointerRouter::TopHit(at), popup->gameObject());
+  Press(kCenter);
+  EXPECT_EQ(TakeJournal(), "Popup:enter Popup:down");
+}
+
 TEST_F(PointerTest, AGraphicThatIsNoRaycastTargetLetsPressesThrough) {
   Canvas* canvas = MakeCanvas("Canvas");
   MakeTarget("Below", canvas, {0, 0});

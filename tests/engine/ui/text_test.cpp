@@ -185,6 +185,32 @@ TEST_F(TextTest, ASteadyTextIsNotRenderedAgain) {
   EXPECT_GT(TextCache::RenderCount(), renders);
 }
 
+TEST_F(TextTest, WildSizesInContentAreDrawnSafely) {
+  struct Case {
+    const char* name;
+    int fontSize;
+    Vec2 box;
+    float resolvedAtMost;
+  };
+  const Case cases[] = {
+      {"a huge font size", 100000, {400, 100}, 512},
+      {"a negative font size", -5, {400, 100}, 1},
+      {"a box of negative size", 30, {-50, -50}, 30},
+      {"a box of no size", 30, {0, 0}, 30},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Text* text = MakeText("병원 hospital", c.box, c.fontSize);
+    EXPECT_LE(text->ResolvedFontSize(), c.resolvedAtMost);
+    (void)RenderWorldToImage(320, 180);
+    text->bestFit = true;
+    text->maxSize = c.fontSize;
+    (void)RenderWorldToImage(320, 180);
+    Destroy(text->gameObject());
+  }
+  EXPECT_TRUE(log.Has("is too large for a font; drawn at 512 pixels"));
+}
+
 TEST_F(TextTest, AKoreanScreenMatchesItsGolden) {
   UIRect* panel = MakeRect("Panel", canvas_, {0, 0}, {1100, 560});
   auto* backdrop = panel->gameObject()->AddComponent<Image>();

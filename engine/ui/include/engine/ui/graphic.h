@@ -1,6 +1,7 @@
 #pragma once
 // UIGraphic: the base of everything a canvas draws and pointers hit. It fills its object's
-// UIRect; without one it draws nothing and is never hit.
+// UIRect, or, on a root canvas's own object, the whole canvas; elsewhere without a UIRect it
+// draws nothing and is never hit.
 #include "engine/component.h"
 #include "engine/math.h"
 #include "engine/reflect.h"
@@ -34,8 +35,8 @@ class UIGraphic : public Component {
   void SetStateTint(Color tint) { stateTint_ = tint; }
   Color DrawColor() const { return color * stateTint_; }
 
-  // The rectangle it fills.
-  UIRect* Frame() const;
+  // The rectangle it fills, in its own space; false when it has none.
+  bool Area(Rect& area) const;
   // The element's space to painter pixels.
   Affine2 LocalToPainter(const UIDrawContext& context) const;
   // Whether a screen point falls on it (its rectangle, in its canvas).

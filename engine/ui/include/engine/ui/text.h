@@ -98,6 +98,7 @@ class Text final : public UIGraphic {
   float PixelScale() const;
 
   mutable Layout layout_;
+  mutable bool warnedSize_ = false;
 };
 
 }  // namespace engine::ui
