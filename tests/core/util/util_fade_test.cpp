@@ -4,6 +4,7 @@
 
 #include "core_util_fixture.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_pass.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/ui/canvas.h"
@@ -50,6 +51,30 @@ TEST_F(UtilTest, TheOverlayIsABlackOverlayCanvasUnderThePersistentService) {
   EXPECT_EQ(rect->AnchorMin(), (engine::Vec2{0, 0}));
   EXPECT_EQ(rect->AnchorMax(), (engine::Vec2{1, 1}));
   EXPECT_EQ(rect->SizeDelta(), (engine::Vec2{0, 0}));
+}
+
+TEST_F(UtilTest, TheOverlayDarkensTheWholeScreenBarsIncluded) {
+  auto* camera = Make("Camera")->AddComponent<engine::Camera>();
+  camera->backgroundColor = engine::Color::White();
+  camera->viewportRect = {0.1f, 0, 0.8f, 1};  // letterboxed: black bars left and right
+  Util* util = Util::Instance();
+  Frames(1);
+  auto at = [](const engine::Image& image, int x, int y) { return image.At(x, y); };
+
+  engine::Image clear = engine::RenderWorldToImage(320, 180);
+  EXPECT_EQ(at(clear, 160, 90), (engine::Rgba8{255, 255, 255, 255}));
+
+  util->FadeOut(1);
+  Frames(14);  // about half way
+  engine::Image half = engine::RenderWorldToImage(320, 180);
+  EXPECT_NEAR(at(half, 160, 90).r, 255 * (1 - Darkness()), 2);
+  EXPECT_GT(Darkness(), 0.4f);
+
+  util->FadeOut(0);  // the running fade takes the new speed at its next step
+  Frames(1);
+  engine::Image dark = engine::RenderWorldToImage(320, 180);
+  for (auto [x, y] : {std::pair{0, 0}, {319, 179}, {5, 90}, {160, 90}, {314, 0}})
+    EXPECT_EQ(at(dark, x, y).r + at(dark, x, y).g + at(dark, x, y).b, 0) << x << ", " << y;
 }
 
 TEST_F(UtilTest, AnOpaqueOverlayNeverCountsAsUIUnderThePointer) {
