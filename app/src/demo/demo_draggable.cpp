@@ -20,6 +20,7 @@ namespace {
 
 constexpr int kCarriedOrderBoost = 1000;
 constexpr float kSwellSeconds = 0.12f;
+constexpr float kHomeSeconds = 0.6f;
 
 struct PointerNow {
   bool down = false, held = false, up = false;
@@ -68,12 +69,23 @@ DemoDraggable* TopmostAt(Vec2 world) {
 }  // namespace
 
 void DemoDraggable::Reflect(engine::TypeBuilder<DemoDraggable>& t) {
-  t.Field("liftScale", &DemoDraggable::liftScale).Field("pickUpSound", &DemoDraggable::pickUpSound);
+  t.Field("liftScale", &DemoDraggable::liftScale)
+      .Field("pickUpSound", &DemoDraggable::pickUpSound)
+      .Method("GoHome", &DemoDraggable::GoHome);
 }
 
 int DemoDraggable::Order() const {
   const auto* r = GetComponent<engine::Renderer>();
   return r ? r->sortingOrder : 0;
+}
+
+void DemoDraggable::OnStart() { home_ = transform()->Position(); }
+
+void DemoDraggable::GoHome() {
+  if (held_) PutDown();
+  homeTween_.Kill();
+  homeTween_ = engine::tween::Move(transform(), home_, kHomeSeconds);
+  homeTween_.SetEase(engine::Ease::OutBack);
 }
 
 void DemoDraggable::OnUpdate() {
@@ -97,6 +109,7 @@ void DemoDraggable::OnUpdate() {
 
 void DemoDraggable::PickUp(Vec2 world) {
   held_ = true;
+  homeTween_.Kill();
   const Vec3 at = transform()->Position();
   grabOffset_ = {at.x - world.x, at.y - world.y};
   if (auto* r = GetComponent<engine::Renderer>()) {

@@ -8,6 +8,7 @@
 #include "engine/render/render_pass.h"
 #include "engine/render/render_types.h"
 #include "engine/tween/tween_module.h"
+#include "engine/ui/ui_module.h"
 #include "engine/world.h"
 
 #include <limits>
@@ -20,10 +21,12 @@ void RegisterEngineTypes() {
   RegisterAudioTypes();
   RegisterTweenTypes();
   RegisterAnimTypes();  // after the render types: clips draw through mesh renderers
+  ui::RegisterUITypes();
 }
 
 void InstallEnginePhases() {
   Input::Install();
+  ui::InstallUI();  // routes pointers after input has applied the frame
   InstallTweenPhase();
   InstallAudioPhase();
   RenderPass::Install();

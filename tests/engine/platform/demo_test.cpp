@@ -3,7 +3,9 @@
 #include "app/app_types.h"
 #include "app/demo_draggable.h"
 #include "engine/game_object.h"
+#include "engine/render/camera.h"
 #include "engine/transform.h"
+#include "engine/ui/ui_rect.h"
 #include "harness/headless_world.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +35,20 @@ class DemoScene : public ::testing::Test {
     }
     const Vec3 p = g->transform()->Position();
     return {p.x, p.y};
+  }
+
+  // The middle of a UI element, in world coordinates (overlay canvases live in screen pixels).
+  static Vec2 CentreOfUI(const char* path) {
+    GameObject* g = GameObject::Find(path);
+    auto* rect = g ? g->GetComponent<engine::ui::UIRect>() : nullptr;
+    if (!rect) {
+      ADD_FAILURE() << "no UI element " << path;
+      return {};
+    }
+    const auto corners = rect->WorldCorners();
+    const Vec3 screen = (corners[0] + corners[2]) * 0.5f;
+    const Vec3 w = engine::Camera::Main()->ScreenToWorldPoint({screen.x, screen.y, 0});
+    return {w.x, w.y};
   }
 
   harness::HeadlessWorld world_;
@@ -91,4 +107,36 @@ TEST_F(DemoScene, AFingerDragsLikeTheMouse) {
   world_.Drag({block, block + Vec2(-1, 2)}, 8);
   EXPECT_NEAR(At("Shapes/Block").x, block.x - 1, 0.02f);
   EXPECT_NEAR(At("Shapes/Block").y, block.y + 2, 0.02f);
+}
+
+TEST_F(DemoScene, TheButtonPutsEveryShapeBackAndAPressOnItIsNotAPickUp) {
+  ASSERT_TRUE(world_.LoadScene("Demo"));
+  const Vec2 heart = At("Shapes/Heart"), ball = At("Shapes/Ball");
+  const Vec2 button = CentreOfUI("Canvas/TidyButton");
+  world_.Drag({ball, {0, 1}}, 6);
+  world_.Drag({heart, button}, 6);  // the heart now lies under the button
+  auto* heartDrag = GameObject::Find("Shapes/Heart")->GetComponent<app::DemoDraggable>();
+
+  world_.Press(button);
+  EXPECT_FALSE(heartDrag->IsHeld()) << "the press belongs to the button above the heart";
+  world_.Release();
+  world_.RunSeconds(1);
+  EXPECT_NEAR(At("Shapes/Heart").x, heart.x, 0.01f);
+  EXPECT_NEAR(At("Shapes/Heart").y, heart.y, 0.01f);
+  EXPECT_NEAR(At("Shapes/Ball").x, ball.x, 0.01f);
+  EXPECT_NEAR(At("Shapes/Ball").y, ball.y, 0.01f);
+  EXPECT_EQ(world_.Sounds().PlayCount("pop"), 3) << "two pick-ups and the button";
+}
+
+TEST_F(DemoScene, PickingAShapeUpOnItsWayHomeStopsTheGlide) {
+  ASSERT_TRUE(world_.LoadScene("Demo"));
+  const Vec2 star = At("Shapes/Star");
+  world_.Drag({star, {0, 2}}, 6);
+  world_.Tap(CentreOfUI("Canvas/TidyButton"));
+  world_.RunFrames(3);  // part of the way home
+  const Vec2 midway = At("Shapes/Star");
+  ASSERT_GT(Vec2::Distance(midway, star), 0.3f);
+  world_.Drag({midway, midway + Vec2(0, 0.5f)}, 5);
+  world_.RunSeconds(1);
+  EXPECT_NEAR(At("Shapes/Star").y, midway.y + 0.5f, 0.01f) << "stays where it was put down";
 }

@@ -13,6 +13,7 @@
 #include "engine/scene.h"
 #include "engine/time.h"
 #include "engine/tween/tween_manager.h"
+#include "engine/ui/pointer_router.h"
 #include "engine/world.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,7 @@ namespace {
 void ResetEverything() {
   engine::World::Reset();
   engine::Input::Reset();
+  engine::ui::PointerRouter::Reset();
   engine::TweenManager::Reset();
   engine::Mixer::Main().Reset();
   engine::Application::ClearQuitRequest();
