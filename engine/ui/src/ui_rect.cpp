@@ -17,6 +17,8 @@ const Canvas* DrivingCanvas(const GameObject* object) {
 
 Rect CenteredRect(Vec2 size) { return {-0.5f * size.x, -0.5f * size.y, size.x, size.y}; }
 
+ObjectHandle ParentHandle(const Transform* t) { return t->Parent() ? t->Parent()->Handle() : ObjectHandle{}; }
+
 }  // namespace
 
 void UIRect::SetAnchorMin(Vec2 anchor) {
@@ -139,7 +141,14 @@ bool UIRect::ContainsScreenPoint(Vec2 screen) const {
 void UIRect::Sync() const {
   if (!placed_) return;
   const Vec3 local = transform()->LocalPosition();
-  if (local.x == placedLocal_.x && local.y == placedLocal_.y) return;
+  const bool moved = local.x != placedLocal_.x || local.y != placedLocal_.y;
+  const ObjectHandle parent = ParentHandle(transform());
+  if (parent != placedParent_) {
+    // Reparented: measured from the new parent from now on.
+    placedParent_ = parent;
+    placedReference_ = ReferencePoint(ParentRect());
+  }
+  if (!moved) return;
   anchoredPosition_ = local.xy() - placedReference_;
   placedLocal_ = local.xy();
 }
@@ -153,6 +162,7 @@ void UIRect::Apply(const Rect& parentRect) {
   placed_ = true;
   placedLocal_ = wanted;
   placedReference_ = reference;
+  placedParent_ = ParentHandle(transform());
 }
 
 void UIRect::Resized() { detail::LayoutChildren(transform(), LocalRect()); }

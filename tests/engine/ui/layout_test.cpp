@@ -234,6 +234,26 @@ TEST_F(LayoutTest, CopiesKeepTheAnchoredPositionUnderANewParentAndAWorldPlacemen
   EXPECT_TRUE(log.lines.empty()) << log.All();
 }
 
+TEST_F(LayoutTest, AReparentKeepsEitherTheScreenPlaceOrTheAnchoredPosition) {
+  Canvas* canvas = MakeCanvas("Canvas");
+  UIRect* left = MakeRect("Left", canvas, {-300, 0}, {200, 200});
+  UIRect* right = MakeRect("Right", canvas, {300, 0}, {400, 200});
+  UIRect* item = MakeRect("Item", left, {10, -10}, {20, 20}, {0, 1}, {0, 1});
+  const Vec3 world = item->transform()->Position();
+
+  item->transform()->SetParent(right->transform(), true);
+  World::Step();
+  ExpectNear(item->transform()->Position().xy(), world.xy());
+  // The same spot, seen from Right's top-left corner (canvas x 100) instead of Left's (x -400).
+  ExpectNear(item->AnchoredPosition(), {-490, -10});
+
+  item->SetAnchoredPosition({10, -10});
+  item->transform()->SetParent(left->transform(), false);
+  ExpectNear(item->AnchoredPosition(), {10, -10});
+  World::Step();
+  ExpectNear(item->transform()->Position().xy(), world.xy());  // back in Left's corner
+}
+
 TEST_F(LayoutTest, AnElementOutsideAnyCanvasLaysOutInAnEmptyParent) {
   GameObject* loose = GameObject::Create("Loose");
   auto* rect = loose->AddComponent<UIRect>();

@@ -11,7 +11,9 @@
 //   sizeDelta             this rectangle's size minus the anchor box's size
 //
 // Writes take effect at once. A Transform moved directly (a tween of its local position, a
-// world position written by game code) is read back as the anchored position it amounts to.
+// world position written by game code) is read back as the anchored position it amounts to. A
+// reparent that keeps the world position keeps the place on the screen; one that keeps the local
+// values keeps the anchored position.
 // When a parent's rectangle changes (the screen was resized, a parent's anchors changed), the
 // frame's layout pass, run from each canvas down, moves the children so their anchored
 // positions stay; it writes a Transform only when its position really changed.
@@ -96,7 +98,8 @@ class UIRect final : public Component {
   // What the last placement wrote, to notice direct moves and changed parents.
   mutable bool placed_ = false;
   mutable Vec2 placedLocal_;
-  Vec2 placedReference_;
+  mutable Vec2 placedReference_;
+  mutable ObjectHandle placedParent_;
   bool cloned_ = false;
   Vec2 clonedLocal_;  // the original's Transform position when it was copied
 };
