@@ -5,6 +5,7 @@
 #include "core/native/banner_ad_gizmo.h"
 #include "core/native/dummy_native_manager.h"
 #include "core/native/native_event.h"
+#include "core/native/position_by_ad.h"
 #include "engine/reflect.h"
 
 void RegisterCoreNativeTypes() {
@@ -18,4 +19,5 @@ void RegisterCoreNativeTypes() {
   engine::Registry::Register<DummyNativeManager>("DummyNativeManager");
   engine::Registry::Register<AdsSetter>("AdsSetter");
   engine::Registry::Register<BannerAdGizmo>("BannerAdGizmo");
+  engine::Registry::Register<PositionByAd>("PositionByAd");
 }
