@@ -70,7 +70,8 @@ void AndroidManager::AddBannerAd() {
 }
 
 void AndroidManager::LoadInterstitialAd() {
-  Log("LoadInterstitialAd() Call native android-method loadInterstitial : {}", NativeManager::INTERSTITIAL_ID);
+  Log("LoadInterstitialAd() Call native android-method loadInterstitial : {}",
+      NativeManager::INTERSTITIAL_ID);
   if (!_admobManagerInstance) return;
   const std::string unit = InterstitialUnit(false);
   Log("Interstitial Id : {}", unit);
@@ -96,8 +97,10 @@ void AndroidManager::HideBannerAd() {
 }
 
 void AndroidManager::BannerAd(const std::string& action) {
-  if (action == "on") ShowBannerAd();
-  else if (action == "off") HideBannerAd();
+  if (action == "on")
+    ShowBannerAd();
+  else if (action == "off")
+    HideBannerAd();
 }
 
 void AndroidManager::InterstitialAd(const std::string& action) {
@@ -115,7 +118,9 @@ float AndroidManager::GetBannerOverlapedHeight(int bannerPixel) const {
   return float(Constant::Screen::HEIGHT) * float(bannerPixel) / screenHeight / Constant::Screen::PPU;
 }
 
-float AndroidManager::GetBannerHeight() { return std::max(0.0f, GetBannerOverlapedHeight(_bannerPixelHeight)); }
+float AndroidManager::GetBannerHeight() {
+  return std::max(0.0f, GetBannerOverlapedHeight(_bannerPixelHeight));
+}
 
 float AndroidManager::GetBannerPixel() { return float(_bannerPixelHeight); }
 
@@ -168,9 +173,10 @@ void AndroidManager::ShowIntroVideo() {
   _utilInstance.Call("showIntroVideo");
 }
 
-void AndroidManager::SetLocalPush(const std::string& key, const std::string& title, const std::string& contents,
-                                  float duration, float renewTime, bool isTest) {
-  const std::string json = Vorlin::Module::Core::PushData(key, title, contents, duration, renewTime, isTest).SaveToJson();
+void AndroidManager::SetLocalPush(const std::string& key, const std::string& title,
+                                  const std::string& contents, float duration, float renewTime, bool isTest) {
+  const std::string json =
+      Vorlin::Module::Core::PushData(key, title, contents, duration, renewTime, isTest).SaveToJson();
   Log("Json Data >> {}", json);
   if (_utilInstance) _utilInstance.Call("setLocalPush", json);
 }
@@ -187,7 +193,9 @@ int AndroidManager::GetVersionCode() {
 
 int AndroidManager::GetVersion() { return _utilInstance ? _utilInstance.CallInt("getVersion") : 0; }
 
-std::string AndroidManager::GetCountry() { return _utilInstance ? _utilInstance.CallString("getContury") : "AOS"; }
+std::string AndroidManager::GetCountry() {
+  return _utilInstance ? _utilInstance.CallString("getContury") : "AOS";
+}
 
 void AndroidManager::ShowCompanyPage() {
   if (_utilInstance) _utilInstance.Call("showCompanyPage");
@@ -221,7 +229,8 @@ void AndroidManager::BannerHeight(const std::string& bannerHeight) {
   if (std::optional<int> pixels = engine::ParseInt(bannerHeight)) {
     _bannerPixelHeight = *pixels;
   } else {
-    engine::LogWarning("banner height \"{}\" is not a whole number; keeping {}", bannerHeight, _bannerPixelHeight);
+    engine::LogWarning("banner height \"{}\" is not a whole number; keeping {}", bannerHeight,
+                       _bannerPixelHeight);
   }
 }
 
@@ -235,9 +244,13 @@ void AndroidManager::OnAdBannerOpen(const std::string& bannerHeight) {
   BannerHeight(bannerHeight);
 }
 
-void AndroidManager::OnAdBannerClicked(const std::string& message) { Log("OnAdBannerClicked => msg : {}", message); }
+void AndroidManager::OnAdBannerClicked(const std::string& message) {
+  Log("OnAdBannerClicked => msg : {}", message);
+}
 
-void AndroidManager::OnAdBannerClosed(const std::string& message) { Log("OnAdBannerClosed => msg : {}", message); }
+void AndroidManager::OnAdBannerClosed(const std::string& message) {
+  Log("OnAdBannerClosed => msg : {}", message);
+}
 
 void AndroidManager::OpenInterstitial(const std::string& message) {
   Log("OpenInterstitial() Called by native ios :{}", message);
@@ -247,11 +260,15 @@ void AndroidManager::ClosedInterstitial(const std::string& message) {
   Log("ClosedInterstitial() Called by native android :{}", message);
   // Taken out before it runs, so a request made from inside it keeps its own callback.
   std::function<void()> closed = std::exchange(_interstitialAdClosed, nullptr);
-  if (closed) closed();
-  else Log("_interstitialAdClosed event null");
+  if (closed)
+    closed();
+  else
+    Log("_interstitialAdClosed event null");
 }
 
-void AndroidManager::ClosedFrontAd(const std::string& message) { Log("ClosedFrontAd() Called by native ios :{}", message); }
+void AndroidManager::ClosedFrontAd(const std::string& message) {
+  Log("ClosedFrontAd() Called by native ios :{}", message);
+}
 
 void AndroidManager::OnIntroVideoFinished() { introVideoEvent.Invoke(); }
 

@@ -9,8 +9,8 @@
 #include <cmath>
 #include <utility>
 
-using Vorlin::Module::Native::Constant;
 using engine::Log;
+using Vorlin::Module::Native::Constant;
 
 DummyNativeManager::DummyNativeManager()
     : _testBlackBarHeight(int(std::lround(engine::Screen::Height() * 0.1))) {}
@@ -22,22 +22,27 @@ void DummyNativeManager::OnCreate() {
 
 void DummyNativeManager::OpenUrl(const std::string& url) {
   if (!urlOpener) {
-    urlOpener = engine::native::RunningHeadless() ? engine::native::UrlOpener([](const std::string& address) {
-      Log("headless: not starting a browser for {}", address);
-      return true;
-    })
-                                                  : engine::native::UrlOpener(engine::native::OpenWithSystemHandler);
+    urlOpener = engine::native::RunningHeadless()
+                    ? engine::native::UrlOpener([](const std::string& address) {
+                        Log("headless: not starting a browser for {}", address);
+                        return true;
+                      })
+                    : engine::native::UrlOpener(engine::native::OpenWithSystemHandler);
   }
   engine::native::OpenWebAddress(url, urlOpener);
 }
 
-void DummyNativeManager::MoreApp(const std::string& identifier) { Log("DummyNativeManager - MoreApp() {}", identifier); }
+void DummyNativeManager::MoreApp(const std::string& identifier) {
+  Log("DummyNativeManager - MoreApp() {}", identifier);
+}
 
 void DummyNativeManager::ShowAppPage(const std::string& identifier) {
   Log("DummyNativeManager - ShowAppPage() {}", identifier);
 }
 
-void DummyNativeManager::BannerAd(const std::string& action) { Log("DummyNativeManager - BannerAd() {}", action); }
+void DummyNativeManager::BannerAd(const std::string& action) {
+  Log("DummyNativeManager - BannerAd() {}", action);
+}
 
 void DummyNativeManager::InterstitialAd(const std::string& action) {
   Log("DummyNativeManager - InterstitialAd() {}", action);
@@ -58,11 +63,16 @@ void DummyNativeManager::ShowYoutube(const std::string& url) {
   OpenUrl(url);
 }
 
-void DummyNativeManager::OpenWebAppView(const std::string& url) { Log("DummyNativeManager - OpenWebAppView({})", url); }
+void DummyNativeManager::OpenWebAppView(const std::string& url) {
+  Log("DummyNativeManager - OpenWebAppView({})", url);
+}
 
-void DummyNativeManager::PopupApp(const std::string& appId) { Log("DummyNativeManager - PopupApp({})", appId); }
+void DummyNativeManager::PopupApp(const std::string& appId) {
+  Log("DummyNativeManager - PopupApp({})", appId);
+}
 
-void DummyNativeManager::SetLocalPush(const std::string&, const std::string&, const std::string&, float, float, bool) {
+void DummyNativeManager::SetLocalPush(const std::string&, const std::string&, const std::string&, float,
+                                      float, bool) {
   Log("DummyNativeManager - SetLocalPush()");
 }
 
@@ -88,7 +98,8 @@ float DummyNativeManager::GetBannerPixelHeight(float bannerPixel) const {
 
 float DummyNativeManager::GetBannerOverlapedHeight(float bannerPixel) const {
   const float screenHeight = float(engine::Screen::Height());
-  if (!IsWidthBlackBar()) return float(Constant::Screen::HEIGHT) * bannerPixel / screenHeight / Constant::Screen::PPU;
+  if (!IsWidthBlackBar())
+    return float(Constant::Screen::HEIGHT) * bannerPixel / screenHeight / Constant::Screen::PPU;
   const float c = ContentHeight();
   return (float(Constant::Screen::HEIGHT) / c) * (c * bannerPixel / screenHeight - (screenHeight - c) / 2) /
          Constant::Screen::PPU;

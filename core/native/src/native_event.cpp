@@ -4,7 +4,8 @@
 
 namespace Vorlin::Module::Native {
 
-engine::ListenerId NativeEvent::AddIntroVideoListener(std::function<void()> callback, const engine::Object* owner) {
+engine::ListenerId NativeEvent::AddIntroVideoListener(std::function<void()> callback,
+                                                      const engine::Object* owner) {
   return introVideoEvent.AddListener(std::move(callback), owner);
 }
 

@@ -10,10 +10,10 @@
 
 void RegisterCoreNativeTypes() {
   using namespace Vorlin::Module::Native;
-  engine::Registry::RegisterEnum<EAdSetterActionType>("EAdSetterActionType",
-                                                       {{"ShowBanner", EAdSetterActionType::ShowBanner},
-                                                        {"HideBanner", EAdSetterActionType::HideBanner},
-                                                        {"ShowInterstitial", EAdSetterActionType::ShowInterstitial}});
+  engine::Registry::RegisterEnum<EAdSetterActionType>(
+      "EAdSetterActionType", {{"ShowBanner", EAdSetterActionType::ShowBanner},
+                              {"HideBanner", EAdSetterActionType::HideBanner},
+                              {"ShowInterstitial", EAdSetterActionType::ShowInterstitial}});
   engine::Registry::Register<NativeEvent>("NativeEvent");
   engine::Registry::Register<AndroidManager>("AndroidManager");
   engine::Registry::Register<DummyNativeManager>("DummyNativeManager");

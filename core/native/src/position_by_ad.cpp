@@ -20,7 +20,8 @@ void PositionByAd::OnCreate() {
                        gameObject()->Path());
       return;
     }
-    rect->SetAnchoredPosition(rect->AnchoredPosition() + engine::Vec2{0, share * scaler->referenceResolution.y});
+    rect->SetAnchoredPosition(rect->AnchoredPosition() +
+                              engine::Vec2{0, share * scaler->referenceResolution.y});
     return;
   }
   transform()->SetPosition(transform()->Position() + engine::Vec3{0, share * kDesignVisibleHeight, 0});

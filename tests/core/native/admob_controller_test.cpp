@@ -27,7 +27,8 @@ TEST(LocalTicks, CountHundredsOfNanosecondsFromYearOne) {
       {0, 0, -5 * 3600, 621355968000000000 - 5 * 3600 * kTicksPerSecond},
       {1, 999'999'999, 0, 621355968000000000 + kTicksPerSecond + 9'999'999},
   };
-  for (const Case& c : cases) EXPECT_EQ(LocalTicks(c.unixSeconds, c.nanoseconds, c.offset), c.ticks) << c.unixSeconds;
+  for (const Case& c : cases)
+    EXPECT_EQ(LocalTicks(c.unixSeconds, c.nanoseconds, c.offset), c.ticks) << c.unixSeconds;
 
   const std::time_t t = std::time(nullptr);
   std::tm local{};
@@ -55,8 +56,8 @@ TEST_F(NativeTest, InterstitialsAreSpacedByAtLeast120WholeSeconds) {
     double after;
     bool due;
   } cases[] = {
-      {0, false}, {60, false}, {119.9, false}, {119.99, false}, {120, true}, {120.5, true},
-      {3600, true}, {-5, false}, {-200, false},
+      {0, false},    {60, false},  {119.9, false}, {119.99, false}, {120, true},
+      {120.5, true}, {3600, true}, {-5, false},    {-200, false},
   };
   const int64_t start = now;
   for (const Case& c : cases) {

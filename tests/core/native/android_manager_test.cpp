@@ -19,7 +19,8 @@ using engine::native::FakePlugin;
 using engine::native::NativeMessages;
 
 constexpr const char* kConnect =
-    "Util.getInstance()|AdmobManager.getInstance()|Util.init(<activity>)|AdmobManager.init(<activity>, false)";
+    "Util.getInstance()|AdmobManager.getInstance()|Util.init(<activity>)|AdmobManager.init(<activity>, "
+    "false)";
 
 TEST_F(NativeTest, FirstUseCreatesOnePersistentReceiverThatConnectsAtOnce) {
   auto* bridge = NativeManager::NativeBridge();
@@ -97,7 +98,8 @@ TEST_F(NativeTest, CallsReachThePlugInWithTheirNamesAndArguments) {
     std::function<void(AndroidManager&)> call;
     std::string transcript;
   } cases[] = {
-      {"MoreApp", [](AndroidManager& m) { m.MoreApp("com.maker.apps"); }, R"(Util.moreApp("com.maker.apps"))"},
+      {"MoreApp", [](AndroidManager& m) { m.MoreApp("com.maker.apps"); },
+       R"(Util.moreApp("com.maker.apps"))"},
       {"ShowAppPage(id)", [](AndroidManager& m) { m.ShowAppPage("com.maker.game"); },
        R"(Util.showAppPage("com.maker.game"))"},
       {"ShowAppPage()", [](AndroidManager& m) { m.ShowAppPage(); }, "Util.showAppPage()"},

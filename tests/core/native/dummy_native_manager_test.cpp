@@ -33,9 +33,10 @@ TEST_F(NativeTest, DummyLogsEachCallAndClosesItsInterstitialAtOnce) {
   dummy.PopupApp("com.maker.game");
   dummy.ShowIntroVideo();
   EXPECT_EQ(dummy.GetVersionCode(), 0);
-  for (const char* line : {"DummyNativeManager - InterstitialAd() on", "DummyNativeManager - MoreApp() com.maker.apps",
-                           "DummyNativeManager - BannerAd() on", "DummyNativeManager - PopupApp(com.maker.game)",
-                           "DummyNativeManager - ShowIntroVideo()"})
+  for (const char* line :
+       {"DummyNativeManager - InterstitialAd() on", "DummyNativeManager - MoreApp() com.maker.apps",
+        "DummyNativeManager - BannerAd() on", "DummyNativeManager - PopupApp(com.maker.game)",
+        "DummyNativeManager - ShowIntroVideo()"})
     EXPECT_TRUE(world.Log().Contains(line)) << line;
   EXPECT_EQ(fake->Calls().size(), 0u) << "the dummy never reaches a plug-in";
 }
@@ -61,8 +62,10 @@ TEST_F(NativeTest, DummyOpensOnlyWebAddresses) {
     SCOPED_TRACE(c.url);
     for (bool video : {false, true}) {
       opened.clear();
-      if (video) dummy.ShowYoutube(c.url);
-      else dummy.OpenWebView(c.url);
+      if (video)
+        dummy.ShowYoutube(c.url);
+      else
+        dummy.OpenWebView(c.url);
       EXPECT_EQ(opened, c.opens ? std::vector<std::string>{c.url} : std::vector<std::string>{});
     }
   }
@@ -78,10 +81,10 @@ TEST_F(NativeTest, DummyBannerMathFollowsTheScreenShape) {
     bool bars;
     float blackBar, pixel, worldHeight;
   } cases[] = {
-      {1280, 720, true, 0, 72, 0.72f},        // exactly 16:9
-      {2560, 1080, false, 0, 108, 0.72f},     // wider than 16:9
-      {1280, 960, true, 120, 72, 0},          // 4:3: the bar lies inside the black bar
-      {1000, 1800, true, 618.75f, 56.25f, 0}, // upright phone
+      {1280, 720, true, 0, 72, 0.72f},         // exactly 16:9
+      {2560, 1080, false, 0, 108, 0.72f},      // wider than 16:9
+      {1280, 960, true, 120, 72, 0},           // 4:3: the bar lies inside the black bar
+      {1000, 1800, true, 618.75f, 56.25f, 0},  // upright phone
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height);

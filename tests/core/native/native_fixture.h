@@ -42,7 +42,8 @@ class NativeTest : public ::testing::Test {
     std::filesystem::remove_all(prefsDir);
     engine::Prefs::SetDirectory(prefsDir);
     engine::native::Bridge::Clear();
-    fake = engine::native::FakePlugin::InstallFor({AndroidManager::UTIL_CLASS, AndroidManager::ADMOB_MANAGER_CLASS});
+    fake = engine::native::FakePlugin::InstallFor(
+        {AndroidManager::UTIL_CLASS, AndroidManager::ADMOB_MANAGER_CLASS});
     AdmobController::SetClock([this] { return now; });
     NativeManager::BANNER_ID = "banner-unit";
     NativeManager::INTERSTITIAL_ID = "interstitial-unit";

@@ -34,7 +34,8 @@ TEST_F(NativeTest, PositionByAdLiftsByTheBannersShareOfTheScreen) {
       {160, 720, 0, 0, 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.dpi << " dpi, " << c.screenHeight << " px, " << c.bannerHeight << " dp");
+    SCOPED_TRACE(::testing::Message()
+                 << c.dpi << " dpi, " << c.screenHeight << " px, " << c.bannerHeight << " dp");
     engine::Screen::SetSize(1280, c.screenHeight);
     engine::Screen::SetDpi(c.dpi);
 

@@ -24,8 +24,8 @@ class DummyNativeManager : public Vorlin::Module::Native::NativeEvent,
   float GetBannerHeight() override;
   float GetBannerPixel() override;
   void OpenWebView(const std::string& url) override;
-  void SetLocalPush(const std::string& key, const std::string& title, const std::string& contents, float duration,
-                    float renewTime, bool isTest) override;
+  void SetLocalPush(const std::string& key, const std::string& title, const std::string& contents,
+                    float duration, float renewTime, bool isTest) override;
   int GetVersionCode() override { return 0; }
   void ShowYoutube(const std::string& url) override;
   void OpenWebAppView(const std::string& url) override;

@@ -16,9 +16,11 @@ class NativeEvent : public engine::Component {
   engine::Event<int> bannerResultEvent;
 
   // Listeners are removed by the id these return, or all at once with their owner.
-  engine::ListenerId AddIntroVideoListener(std::function<void()> callback, const engine::Object* owner = nullptr);
+  engine::ListenerId AddIntroVideoListener(std::function<void()> callback,
+                                           const engine::Object* owner = nullptr);
   void RemoveIntroVideoListener(engine::ListenerId id);
-  engine::ListenerId AddBannerResultListener(std::function<void(int)> callback, const engine::Object* owner = nullptr);
+  engine::ListenerId AddBannerResultListener(std::function<void(int)> callback,
+                                             const engine::Object* owner = nullptr);
   void RemoveBannerResultListener(engine::ListenerId id);
 };
 

@@ -14,7 +14,8 @@ struct PushData {
   bool isTest = false;
 
   PushData() = default;
-  PushData(std::string key, std::string title, std::string contents, float duration, float renewTime, bool isTest);
+  PushData(std::string key, std::string title, std::string contents, float duration, float renewTime,
+           bool isTest);
 
   // {"key":"k","title":"t","contents":"c","duration":60.0,"renewTime":0.0,"isTest":false}
   std::string SaveToJson() const;
