@@ -4,6 +4,8 @@
 #include "core/sound/extension.h"
 #include "core/sound/sound_manager.h"
 #include "core/sound/sound_source_data.h"
+#include "engine/anim/clip_asset.h"
+#include "engine/anim/frame_clip.h"
 #include "engine/audio/audio_clip.h"
 #include "toolkit_fixture.h"
 
@@ -123,6 +125,15 @@ TEST_F(ToolkitTest, DelaySecOnAnInactiveStepIsRefused) {
   Frames(3);
   EXPECT_EQ(ran, 0);
   EXPECT_FALSE(Warnings().empty());
+}
+
+TEST_F(ToolkitTest, GetTimeCountsFramesAtTheClipsRate) {
+  auto* clip = Make("Clip")->AddComponent<engine::FrameClip>();
+  EXPECT_EQ(VEM::GetTime(clip, 12), 0.0f);  // no asset, no frames
+  clip->SetAsset(engine::FrameClipAsset::Parse(R"({"frameCount": 36, "frameRate": 24, "parts": []})", "test"));
+  EXPECT_FLOAT_EQ(VEM::GetTime(clip, 12), 0.5f);
+  EXPECT_FLOAT_EQ(VEM::GetTime(clip, 36), 1.5f);
+  EXPECT_EQ(VEM::GetTime(nullptr, 12), 0.0f);
 }
 
 }  // namespace
