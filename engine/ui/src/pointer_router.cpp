@@ -105,6 +105,17 @@ bool Contains(const std::vector<Ref<GameObject>>& chain, const Ref<GameObject>& 
   return std::find(chain.begin(), chain.end(), object) != chain.end();
 }
 
+// Whether the canvas nearest to the object (its own or an ancestor's) takes pointer hits.
+bool HitTestingOn(const GameObject* object) {
+  for (const Transform* t = object->transform(); t; t = t->Parent()) {
+    const Canvas* canvas = t->GetComponent<Canvas>();
+    if (!canvas || !canvas->enabled()) continue;
+    const UIRaycaster* raycaster = t->GetComponent<UIRaycaster>();
+    return raycaster && raycaster->IsActiveAndEnabled();
+  }
+  return false;
+}
+
 PointerEvent MakeEvent(const Pointer& p, Vec2 delta, GameObject* hit) {
   PointerEvent e;
   e.pointerId = p.id;
@@ -221,10 +232,9 @@ void PointerRouter::Raycast(Vec2 screen, std::vector<RaycastHit>& out) {
   s.canvases.clear();
   for (const Ref<Canvas>& ref : detail::EnabledCanvases()) {
     Canvas* canvas = ref.Get();
-    if (!canvas || !canvas->IsActiveAndEnabled() || !canvas->IsRoot()) continue;
-    const UIRaycaster* raycaster = canvas->GetComponent<UIRaycaster>();
-    if (!raycaster || !raycaster->IsActiveAndEnabled() || !canvas->CoversScreenPoint(screen)) continue;
-    s.canvases.push_back(canvas);
+    if (canvas && canvas->IsActiveAndEnabled() && canvas->IsRoot() && canvas->CoversScreenPoint(screen)) {
+      s.canvases.push_back(canvas);
+    }
   }
   std::sort(s.canvases.begin(), s.canvases.end(),
             [](const Canvas* a, const Canvas* b) { return b->DrawOrder() < a->DrawOrder(); });
@@ -236,7 +246,8 @@ void PointerRouter::Raycast(Vec2 screen, std::vector<RaycastHit>& out) {
       const size_t count = object->ComponentCount();
       for (size_t i = 0; i < count; ++i) {
         auto* graphic = dynamic_cast<UIGraphic*>(object->ComponentAt(i));
-        if (graphic && graphic->raycastTarget && graphic->IsActiveAndEnabled() && graphic->HitTest(screen)) {
+        if (graphic && graphic->raycastTarget && graphic->IsActiveAndEnabled() && graphic->HitTest(screen) &&
+            HitTestingOn(object)) {
           out.push_back({graphic, canvas});
         }
       }

@@ -86,6 +86,25 @@ TEST_F(PointerTest, CanvasesWithoutHitTestingLetPressesThrough) {
   }
 }
 
+TEST_F(PointerTest, ANestedCanvasHitTestsWithItsOwnRaycaster) {
+  Canvas* root = MakeCanvas("Root");
+  MakeTarget("Backdrop", root, {0, 0}, {1000, 600});
+  // A shelf canvas inside the screen, as a pannable shelf is: its raycaster goes off while it pans.
+  GameObject* shelfObject = GameObject::Create("Shelf", root->transform());
+  shelfObject->AddComponent<UIRect>()->SetSizeDelta({800, 400});
+  shelfObject->AddComponent<Canvas>();
+  auto* shelfRaycaster = shelfObject->AddComponent<UIRaycaster>();
+  MakeTarget("Medicine", shelfObject->GetComponent<UIRect>(), {0, 0});
+  EXPECT_EQ(PointerRouter::TopHit(kCenter)->Name(), "Medicine");
+  shelfRaycaster->SetEnabled(false);
+  EXPECT_EQ(PointerRouter::TopHit(kCenter)->Name(), "Backdrop");
+  // The outer canvas's switch does not reach into the shelf, and the other way round.
+  shelfRaycaster->SetEnabled(true);
+  root->GetComponent<UIRaycaster>()->SetEnabled(false);
+  EXPECT_EQ(PointerRouter::TopHit(kCenter)->Name(), "Medicine");
+  EXPECT_EQ(PointerRouter::TopHit({kCenter.x + 450, kCenter.y}), nullptr);
+}
+
 TEST_F(PointerTest, AnImageOnTheCanvasItselfCoversTheWholeScreen) {
   MakeTarget("Button", MakeCanvas("Below"), {0, 0});
   // A popup's dark backdrop: an image on the canvas object, which has no UIRect.

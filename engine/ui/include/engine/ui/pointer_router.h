@@ -3,8 +3,9 @@
 //
 // A raycast at a screen point lists the graphics under it, top-most first: canvases by their draw
 // order (overlays above camera canvases, then sorting layer rank and order), then within a canvas
-// later in the hierarchy first. Only canvases with an enabled UIRaycaster take part, and only
-// active, enabled graphics that are raycast targets. "Pointer over UI" is the same raycast.
+// later in the hierarchy first. A graphic takes part when it is active, enabled and a raycast
+// target, and the canvas nearest above it (a nested canvas counts as its own) has an enabled
+// UIRaycaster. "Pointer over UI" is the same raycast.
 //
 // Each frame, in the world's input phase, the router reads the mouse (pointer -1, left button)
 // and the touches (by finger id) from engine::Input and routes their events. Tests and tools may
