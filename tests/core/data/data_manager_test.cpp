@@ -73,7 +73,8 @@ TEST_F(DataManagerTest, ShippedWordTableReadsWhole) {
   DataManager::Init();
   EXPECT_TRUE(errors_.empty()) << errors_.front();
   for (const char* key : {"cur_language", "popup_game_quit", "popup_force_update", "popup_internet_disconnected",
-                          "btn_ok", "btn_cancel", "btn_update", "btn_quit"}) {
+                          "btn_ok", "btn_cancel", "btn_update", "btn_quit", "coretest_title", "coretest_drag_hint",
+                          "coretest_well_done", "coretest_language"}) {
     ASSERT_TRUE(DataManager::wordConfigs.contains(key)) << key;
     const WordData& w = DataManager::wordConfigs.at(key);
     EXPECT_FALSE(w.kor.empty()) << key;
