@@ -63,7 +63,8 @@ Vec2 Canvas::Size() const {
 }
 
 Vec3 Canvas::ScreenToWorld(Vec2 screen) const {
-  if (const Camera* camera = EffectiveCamera()) return camera->ScreenToWorldPoint({screen.x, screen.y, planeDistance});
+  if (const Camera* camera = EffectiveCamera())
+    return camera->ScreenToWorldPoint({screen.x, screen.y, planeDistance});
   return {screen.x, screen.y, transform()->Position().z};
 }
 
@@ -108,7 +109,9 @@ void Canvas::LayoutTree() {
   detail::LayoutChildren(transform(), {-0.5f * size.x, -0.5f * size.y, size.x, size.y});
 }
 
-Canvas::Order Canvas::DrawOrder() const { return {UsesCamera() ? 0 : 1, SortingLayerRank(), sortingOrder, sequence_}; }
+Canvas::Order Canvas::DrawOrder() const {
+  return {UsesCamera() ? 0 : 1, SortingLayerRank(), sortingOrder, sequence_};
+}
 
 Bounds Canvas::WorldBounds() const {
   if (!IsRoot() || !UsesCamera()) return kNowhere;

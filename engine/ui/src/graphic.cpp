@@ -27,7 +27,8 @@ Affine2 UIGraphic::LocalToPainter(const UIDrawContext& context) const {
 bool UIGraphic::HitTest(Vec2 screen) const {
   Rect area;
   if (!Area(area)) return false;
-  const Canvas* canvas = GetComponent<UIRect>() ? GetComponent<UIRect>()->RootCanvas() : GetComponent<Canvas>();
+  const Canvas* canvas =
+      GetComponent<UIRect>() ? GetComponent<UIRect>()->RootCanvas() : GetComponent<Canvas>();
   if (!canvas || !canvas->CoversScreenPoint(screen)) return false;
   const auto toLocal = WorldAffine(*transform()).Inverse();
   return toLocal && area.Contains(toLocal->Apply(canvas->ScreenToWorld(screen).xy()));

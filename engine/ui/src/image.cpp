@@ -18,8 +18,8 @@ void Image::Draw(const UIDrawContext& context) const {
     context.painter.DrawQuad(*sprite->texture(), sprite->UvRect(), corners, tint);
     return;
   }
-  const Vertex vertices[4] = {{corners[0], tint, {}}, {corners[1], tint, {}}, {corners[2], tint, {}},
-                              {corners[3], tint, {}}};
+  const Vertex vertices[4] = {
+      {corners[0], tint, {}}, {corners[1], tint, {}}, {corners[2], tint, {}}, {corners[3], tint, {}}};
   static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
   context.painter.DrawTriangles(vertices, kIndices);
 }

@@ -20,8 +20,8 @@ namespace {
 
 struct Pointer {
   int id = 0;
-  bool seen = false;  // in this frame's samples
-  bool known = false; // has a position
+  bool seen = false;   // in this frame's samples
+  bool known = false;  // has a position
   bool down = false;
   bool dragging = false;
   bool eligibleForClick = false;
@@ -98,7 +98,8 @@ void Send(GameObject* object, Call call) {
 
 void BuildChain(GameObject* hit, std::vector<Ref<GameObject>>& chain) {
   chain.clear();
-  for (Transform* t = hit ? hit->transform() : nullptr; t; t = t->Parent()) chain.emplace_back(t->gameObject());
+  for (Transform* t = hit ? hit->transform() : nullptr; t; t = t->Parent())
+    chain.emplace_back(t->gameObject());
 }
 
 bool Contains(const std::vector<Ref<GameObject>>& chain, const Ref<GameObject>& object) {
@@ -190,15 +191,18 @@ void Drag(RouterState& s, Pointer& p, Vec2 delta, PointerEvent& e) {
 
 void Release(Pointer& p, GameObject* hit, bool cancelled, PointerEvent& e) {
   const Ref<GameObject> pressed = p.pressTarget, clicked = p.clickTarget, dragged = p.dragTarget;
-  const bool click = !cancelled && p.eligibleForClick && clicked && FindHandler<PointerClickHandler>(hit) == clicked.Get();
+  const bool click =
+      !cancelled && p.eligibleForClick && clicked && FindHandler<PointerClickHandler>(hit) == clicked.Get();
   const bool wasDragging = p.dragging;
   p.down = p.dragging = p.eligibleForClick = false;
   p.pressTarget.Reset();
   p.clickTarget.Reset();
   p.dragTarget.Reset();
-  if (GameObject* g = pressed.Get()) Send<PointerUpHandler>(g, [&](PointerUpHandler& h) { h.OnPointerUp(e); });
+  if (GameObject* g = pressed.Get())
+    Send<PointerUpHandler>(g, [&](PointerUpHandler& h) { h.OnPointerUp(e); });
   if (click) {
-    if (GameObject* g = clicked.Get()) Send<PointerClickHandler>(g, [&](PointerClickHandler& h) { h.OnPointerClick(e); });
+    if (GameObject* g = clicked.Get())
+      Send<PointerClickHandler>(g, [&](PointerClickHandler& h) { h.OnPointerClick(e); });
   }
   if (wasDragging) {
     if (GameObject* g = dragged.Get()) Send<EndDragHandler>(g, [&](EndDragHandler& h) { h.OnEndDrag(e); });
@@ -276,7 +280,8 @@ void PointerRouter::Process(std::span<const PointerSample> samples) {
   ForgetOldWorld(s);
   for (Pointer& p : s.pointers) p.seen = false;
   for (const PointerSample& sample : samples) {
-    auto it = std::find_if(s.pointers.begin(), s.pointers.end(), [&](const Pointer& p) { return p.id == sample.pointerId; });
+    auto it = std::find_if(s.pointers.begin(), s.pointers.end(),
+                           [&](const Pointer& p) { return p.id == sample.pointerId; });
     if (it == s.pointers.end()) {
       s.pointers.emplace_back();
       it = s.pointers.end() - 1;
@@ -308,7 +313,8 @@ void PointerRouter::ProcessInput() {
   for (int i = 0; i < touches; ++i) {
     const Touch t = Input::GetTouch(i);
     const bool ended = t.phase == TouchPhase::Ended, cancelled = t.phase == TouchPhase::Canceled;
-    samples.push_back({t.fingerId, t.position, t.phase == TouchPhase::Began, !ended && !cancelled, ended, cancelled});
+    samples.push_back(
+        {t.fingerId, t.position, t.phase == TouchPhase::Began, !ended && !cancelled, ended, cancelled});
   }
   Process(samples);
 }

@@ -54,7 +54,8 @@ bool ScrollView::Measure(Span& span) const {
   // Content smaller than the view is treated as view-sized around its pivot.
   const Vec2 pivot = c->Pivot();
   for (int axis = 0; axis < 2; ++axis) {
-    const float extra = (Axis(span.viewMax, axis) - Axis(span.viewMin, axis)) - (Axis(hi, axis) - Axis(lo, axis));
+    const float extra =
+        (Axis(span.viewMax, axis) - Axis(span.viewMin, axis)) - (Axis(hi, axis) - Axis(lo, axis));
     if (extra > 0) {
       Axis(lo, axis) -= extra * Axis(pivot, axis);
       Axis(hi, axis) += extra * (1 - Axis(pivot, axis));
@@ -114,8 +115,12 @@ void ScrollView::SetNormalizedPosition(Vec2 position) {
   MoveContent(anchored);
 }
 
-void ScrollView::SetHorizontalNormalizedPosition(float x) { SetNormalizedPosition({x, NormalizedPosition().y}); }
-void ScrollView::SetVerticalNormalizedPosition(float y) { SetNormalizedPosition({NormalizedPosition().x, y}); }
+void ScrollView::SetHorizontalNormalizedPosition(float x) {
+  SetNormalizedPosition({x, NormalizedPosition().y});
+}
+void ScrollView::SetVerticalNormalizedPosition(float y) {
+  SetNormalizedPosition({NormalizedPosition().x, y});
+}
 
 void ScrollView::OnPotentialDrag(const PointerEvent&) { velocity_ = {}; }
 
@@ -207,7 +212,8 @@ void ScrollView::OnLateUpdate() {
 
   const Vec2 now = c->AnchoredPosition();
   const Vec2 viewSize = span.viewMax - span.viewMin;
-  if (haveLast_ && (now != lastPosition_ || viewSize != lastView_)) onValueChanged.Invoke(NormalizedPosition());
+  if (haveLast_ && (now != lastPosition_ || viewSize != lastView_))
+    onValueChanged.Invoke(NormalizedPosition());
   lastPosition_ = now;
   lastView_ = viewSize;
   haveLast_ = true;

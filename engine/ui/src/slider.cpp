@@ -51,7 +51,9 @@ float Slider::NormalizedValue() const {
   return math::InverseLerp(minValue_, maxValue_, value_);
 }
 
-void Slider::SetNormalizedValue(float t) { Set(math::LerpUnclamped(minValue_, maxValue_, math::Clamp01(t)), true); }
+void Slider::SetNormalizedValue(float t) {
+  Set(math::LerpUnclamped(minValue_, maxValue_, math::Clamp01(t)), true);
+}
 
 void Slider::Set(float value, bool notify) {
   value = Clamped(value);
@@ -84,13 +86,15 @@ void Slider::SetFromPointer(Vec2 screen) {
   // The area the handle (or the fill) moves in; the slider itself without either.
   const UIRect* area = nullptr;
   for (const UIRect* part : {handleRect.Get(), fillRect.Get()}) {
-    if (!area && part && part->transform()->Parent()) area = part->transform()->Parent()->GetComponent<UIRect>();
+    if (!area && part && part->transform()->Parent())
+      area = part->transform()->Parent()->GetComponent<UIRect>();
   }
   if (!area) area = GetComponent<UIRect>();
   Vec2 local;
   if (!area || !area->ScreenToLocal(screen, local)) return;
   const Rect r = area->LocalRect();
-  float t = Horizontal() ? math::InverseLerp(r.x, r.xMax(), local.x) : math::InverseLerp(r.y, r.yMax(), local.y);
+  float t =
+      Horizontal() ? math::InverseLerp(r.x, r.xMax(), local.x) : math::InverseLerp(r.y, r.yMax(), local.y);
   if (Reversed()) t = 1 - t;
   SetNormalizedValue(t);
 }

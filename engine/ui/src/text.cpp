@@ -138,7 +138,8 @@ const Text::Layout& Text::CurrentLayout(float pixelScale, bool render) const {
         line.segments.push_back(std::move(s));
       };
       for (size_t b = 0; b < line.text.size(); ++b) {
-        while (cursor < plain.size() && plain[cursor] != line.text[b] && IsBreakSpace(plain[cursor])) ++cursor;
+        while (cursor < plain.size() && plain[cursor] != line.text[b] && IsBreakSpace(plain[cursor]))
+          ++cursor;
         const detail::TextStyleRun* here = runAt(cursor);
         if (b > 0 && here != current) {
           flush(b);
@@ -225,13 +226,14 @@ void Text::Draw(const UIDrawContext& context) const {
       if (!s.texture) continue;
       const float x0 = left + s.x * unit, x1 = x0 + float(s.texture->Width()) * unit;
       const float y1 = lineTop, y0 = lineTop - float(s.texture->Height()) * unit;
-      std::array<Vec2, 4> corners{toPainter.Apply({x0, y0}), toPainter.Apply({x1, y0}), toPainter.Apply({x1, y1}),
-                                  toPainter.Apply({x0, y1})};
+      std::array<Vec2, 4> corners{toPainter.Apply({x0, y0}), toPainter.Apply({x1, y0}),
+                                  toPainter.Apply({x1, y1}), toPainter.Apply({x0, y1})};
       if (upright) {
         const Vec2 snap = Vec2(std::round(corners[3].x), std::round(corners[3].y)) - corners[3];
         for (Vec2& c : corners) c += snap;
       }
-      const Color tint = s.tinted ? Color(s.color.r, s.color.g, s.color.b, s.color.a * base.a) * StateTint() : base;
+      const Color tint =
+          s.tinted ? Color(s.color.r, s.color.g, s.color.b, s.color.a * base.a) * StateTint() : base;
       context.painter.DrawQuad(*s.texture, {0, 0, 1, 1}, corners, tint);
     }
   }

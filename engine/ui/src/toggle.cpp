@@ -78,6 +78,8 @@ void ToggleGroup::TurnedOn(Toggle* toggle) {
   }
 }
 
-void ToggleGroup::Reflect(TypeBuilder<ToggleGroup>& t) { t.Field("allowSwitchOff", &ToggleGroup::allowSwitchOff); }
+void ToggleGroup::Reflect(TypeBuilder<ToggleGroup>& t) {
+  t.Field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
+}
 
 }  // namespace engine::ui

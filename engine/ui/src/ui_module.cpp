@@ -36,11 +36,12 @@ void DrawOverlays(Painter& painter) {
   s.drawList.clear();
   for (const Ref<Canvas>& ref : s.canvases) {
     Canvas* canvas = ref.Get();
-    if (canvas && canvas->IsActiveAndEnabled() && canvas->IsRoot() && !canvas->UsesCamera()) s.drawList.push_back(canvas);
+    if (canvas && canvas->IsActiveAndEnabled() && canvas->IsRoot() && !canvas->UsesCamera())
+      s.drawList.push_back(canvas);
   }
   // The order is total (the enabling sequence breaks ties), and sort needs no buffer.
   std::sort(s.drawList.begin(), s.drawList.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->DrawOrder() < b->DrawOrder(); });
+            [](const Canvas* a, const Canvas* b) { return a->DrawOrder() < b->DrawOrder(); });
   for (Canvas* canvas : s.drawList) {
     // Up to date also for pictures taken outside a frame.
     canvas->LayoutTree();
@@ -57,6 +58,7 @@ void EnsureFrameWork() {
   auto& s = State();
   if (s.layoutGeneration != World::Generation()) {
     s.layoutGeneration = World::Generation();
+    std::erase_if(s.canvases, [](const Ref<Canvas>& c) { return !c; });
     World::AddPhaseHandler(Phase::LateUpdate, [] { LayoutAll(); });
   }
   // The render pass keeps its overlays across world resets.
@@ -82,11 +84,14 @@ void RegisterUITypes() {
                                                     {"ScreenSpaceCamera", RenderMode::ScreenSpaceCamera}});
   Registry::RegisterEnum<ScaleMode>("ScaleMode", {{"ConstantPixelSize", ScaleMode::ConstantPixelSize},
                                                   {"ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize}});
-  Registry::RegisterEnum<ScreenMatchMode>("ScreenMatchMode", {{"MatchWidthOrHeight", ScreenMatchMode::MatchWidthOrHeight},
-                                                              {"Expand", ScreenMatchMode::Expand},
-                                                              {"Shrink", ScreenMatchMode::Shrink}});
-  Registry::RegisterEnum<ImageType>("ImageType", {{"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced}});
-  Registry::RegisterEnum<FontWeight>("FontWeight", {{"Regular", FontWeight::Regular}, {"Bold", FontWeight::Bold}});
+  Registry::RegisterEnum<ScreenMatchMode>("ScreenMatchMode",
+                                          {{"MatchWidthOrHeight", ScreenMatchMode::MatchWidthOrHeight},
+                                           {"Expand", ScreenMatchMode::Expand},
+                                           {"Shrink", ScreenMatchMode::Shrink}});
+  Registry::RegisterEnum<ImageType>("ImageType",
+                                    {{"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced}});
+  Registry::RegisterEnum<FontWeight>("FontWeight",
+                                     {{"Regular", FontWeight::Regular}, {"Bold", FontWeight::Bold}});
   Registry::RegisterEnum<TextAnchor>("TextAnchor", {{"UpperLeft", TextAnchor::UpperLeft},
                                                     {"UpperCenter", TextAnchor::UpperCenter},
                                                     {"UpperRight", TextAnchor::UpperRight},
@@ -96,11 +101,12 @@ void RegisterUITypes() {
                                                     {"LowerLeft", TextAnchor::LowerLeft},
                                                     {"LowerCenter", TextAnchor::LowerCenter},
                                                     {"LowerRight", TextAnchor::LowerRight}});
-  Registry::RegisterEnum<HorizontalOverflow>("HorizontalOverflow", {{"Wrap", HorizontalOverflow::Wrap},
-                                                                    {"Overflow", HorizontalOverflow::Overflow}});
+  Registry::RegisterEnum<HorizontalOverflow>(
+      "HorizontalOverflow", {{"Wrap", HorizontalOverflow::Wrap}, {"Overflow", HorizontalOverflow::Overflow}});
   Registry::RegisterEnum<VerticalOverflow>("VerticalOverflow", {{"Truncate", VerticalOverflow::Truncate},
                                                                 {"Overflow", VerticalOverflow::Overflow}});
-  Registry::RegisterEnum<Transition>("Transition", {{"None", Transition::None}, {"ColorTint", Transition::ColorTint}});
+  Registry::RegisterEnum<Transition>("Transition",
+                                     {{"None", Transition::None}, {"ColorTint", Transition::ColorTint}});
   Registry::RegisterEnum<SliderDirection>("SliderDirection", {{"LeftToRight", SliderDirection::LeftToRight},
                                                               {"RightToLeft", SliderDirection::RightToLeft},
                                                               {"BottomToTop", SliderDirection::BottomToTop},

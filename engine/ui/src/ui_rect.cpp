@@ -77,11 +77,13 @@ Vec2 UIRect::Size() const {
 
 void UIRect::SetSize(Vec2 size) {
   const Rect parent = ParentRect();
-  SetSizeDelta(size - Vec2(parent.width * (anchorMax_.x - anchorMin_.x), parent.height * (anchorMax_.y - anchorMin_.y)));
+  SetSizeDelta(size - Vec2(parent.width * (anchorMax_.x - anchorMin_.x),
+                           parent.height * (anchorMax_.y - anchorMin_.y)));
 }
 
 Vec2 UIRect::SizeIn(const Rect& parent) const {
-  return Vec2(parent.width * (anchorMax_.x - anchorMin_.x), parent.height * (anchorMax_.y - anchorMin_.y)) + sizeDelta_;
+  return Vec2(parent.width * (anchorMax_.x - anchorMin_.x), parent.height * (anchorMax_.y - anchorMin_.y)) +
+         sizeDelta_;
 }
 
 Vec2 UIRect::ReferencePoint(const Rect& parent) const {
@@ -158,7 +160,8 @@ void UIRect::Apply(const Rect& parentRect) {
   const Vec2 reference = ReferencePoint(parentRect);
   const Vec2 wanted = reference + anchoredPosition_;
   const Vec3 local = transform()->LocalPosition();
-  if (local.x != wanted.x || local.y != wanted.y) transform()->SetLocalPosition({wanted.x, wanted.y, local.z});
+  if (local.x != wanted.x || local.y != wanted.y)
+    transform()->SetLocalPosition({wanted.x, wanted.y, local.z});
   placed_ = true;
   placedLocal_ = wanted;
   placedReference_ = reference;

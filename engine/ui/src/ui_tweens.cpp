@@ -25,14 +25,14 @@ Tween Of(C* owner, const char* what, Get get, Set set, T end, float duration) {
 
 Tween Fade(ui::UIGraphic* graphic, float alpha, float duration) {
   return Of<float>(
-      graphic, "Fade", [](ui::UIGraphic& g) { return g.color.a; }, [](ui::UIGraphic& g, float a) { g.color.a = a; },
-      alpha, duration);
+      graphic, "Fade", [](ui::UIGraphic& g) { return g.color.a; },
+      [](ui::UIGraphic& g, float a) { g.color.a = a; }, alpha, duration);
 }
 
 Tween ColorTo(ui::UIGraphic* graphic, Color color, float duration) {
   return Of<Color>(
-      graphic, "ColorTo", [](ui::UIGraphic& g) { return g.color; }, [](ui::UIGraphic& g, Color c) { g.color = c; },
-      color, duration);
+      graphic, "ColorTo", [](ui::UIGraphic& g) { return g.color; },
+      [](ui::UIGraphic& g, Color c) { g.color = c; }, color, duration);
 }
 
 Tween MoveAnchored(ui::UIRect* rect, Vec2 position, float duration) {
@@ -44,19 +44,25 @@ Tween MoveAnchored(ui::UIRect* rect, Vec2 position, float duration) {
 Tween MoveAnchoredX(ui::UIRect* rect, float x, float duration) {
   return Of<float>(
       rect, "MoveAnchoredX", [](ui::UIRect& r) { return r.AnchoredPosition().x; },
-      [](ui::UIRect& r, float v) { r.SetAnchoredPosition({v, r.AnchoredPosition().y}); }, x, duration);
+      [](ui::UIRect& r, float v) {
+        r.SetAnchoredPosition({v, r.AnchoredPosition().y});
+      },
+      x, duration);
 }
 
 Tween MoveAnchoredY(ui::UIRect* rect, float y, float duration) {
   return Of<float>(
       rect, "MoveAnchoredY", [](ui::UIRect& r) { return r.AnchoredPosition().y; },
-      [](ui::UIRect& r, float v) { r.SetAnchoredPosition({r.AnchoredPosition().x, v}); }, y, duration);
+      [](ui::UIRect& r, float v) {
+        r.SetAnchoredPosition({r.AnchoredPosition().x, v});
+      },
+      y, duration);
 }
 
 Tween Resize(ui::UIRect* rect, Vec2 size, float duration) {
   return Of<Vec2>(
-      rect, "Resize", [](ui::UIRect& r) { return r.Size(); }, [](ui::UIRect& r, Vec2 s) { r.SetSize(s); }, size,
-      duration);
+      rect, "Resize", [](ui::UIRect& r) { return r.Size(); }, [](ui::UIRect& r, Vec2 s) { r.SetSize(s); },
+      size, duration);
 }
 
 }  // namespace engine::tween

@@ -25,7 +25,8 @@ class ControlsTest : public UITest {
     auto* toggle = rect->gameObject()->AddComponent<Toggle>();
     toggle->graphic = mark;
     toggle->group = group;
-    toggle->onValueChanged.AddListener([this, name](bool on) { changes.push_back(std::string(name) + (on ? "+" : "-")); });
+    toggle->onValueChanged.AddListener(
+        [this, name](bool on) { changes.push_back(std::string(name) + (on ? "+" : "-")); });
     return toggle;
   }
   // A 400 x 40 bar: a fill area with its fill, a handle area with its handle.
@@ -160,9 +161,19 @@ TEST_F(ControlsTest, ASliderClampsEveryWrite) {
       {"normalised", [](Slider& s) { s.SetNormalizedValue(0.9f); }, 9, true},
       {"the maximum shrinks below it", [](Slider& s) { s.SetMaxValue(4); }, 4, true},
       {"the minimum rises above it", [](Slider& s) { s.SetMinValue(3.5f); }, 4, false},
-      {"whole numbers round", [](Slider& s) { s.SetWholeNumbers(true); s.SetValue(3.6f); }, 4, false},
+      {"whole numbers round",
+       [](Slider& s) {
+         s.SetWholeNumbers(true);
+         s.SetValue(3.6f);
+       },
+       4, false},
       {"the range wins over rounding", [](Slider& s) { s.SetValue(1); }, 3.5f, true},
-      {"without notifying", [](Slider& s) { s.SetWholeNumbers(false); s.SetValueWithoutNotify(3.75f); }, 3.75f, false},
+      {"without notifying",
+       [](Slider& s) {
+         s.SetWholeNumbers(false);
+         s.SetValueWithoutNotify(3.75f);
+       },
+       3.75f, false},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);

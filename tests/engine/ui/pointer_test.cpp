@@ -53,7 +53,8 @@ TEST_F(PointerTest, EventsBubbleToTheNearestHandlerAndReachEveryComponentThere) 
   caption->gameObject()->AddComponent<Image>();
   ASSERT_EQ(PointerRouter::TopHit(kCenter), caption->gameObject());
   Click(kCenter);
-  EXPECT_EQ(TakeJournal(), "Button:enter Button:down Button/press:down Button:up Button/press:up Button:click");
+  EXPECT_EQ(TakeJournal(),
+            "Button:enter Button:down Button/press:down Button:up Button/press:up Button:click");
 }
 
 TEST_F(PointerTest, CanvasesWithoutHitTestingLetPressesThrough) {
@@ -111,7 +112,8 @@ TEST_F(PointerTest, AnImageOnTheCanvasItselfCoversTheWholeScreen) {
   Canvas* popup = MakeCanvas("Popup", 10);
   popup->gameObject()->AddComponent<Image>()->color = Color(0, 0, 0, 0.6f);
   popup->gameObject()->AddComponent<Probe>();
-  for (Vec2 at : {kCenter, Vec2{1, 1}, Vec2{1279, 719}}) EXPECT_EQ(PointerRouter::TopHit(at), popup->gameObject());
+  for (Vec2 at : {kCenter, Vec2{1, 1}, Vec2{1279, 719}})
+    EXPECT_EQ(PointerRouter::TopHit(at), popup->gameObject());
   Press(kCenter);
   EXPECT_EQ(TakeJournal(), "Popup:enter Popup:down");
 }

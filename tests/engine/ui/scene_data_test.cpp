@@ -59,8 +59,8 @@ constexpr const char* kConsent = R"({"objects": [
     {"UIRaycaster": {}}
   ], "children": [
     {"name": "Ok", "components": [
-      {"UIRect": {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0], "anchoredPosition": [0, 40],
-                  "sizeDelta": [240, 90]}},
+      {"UIRect": {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0],
+                  "anchoredPosition": [0, 40], "sizeDelta": [240, 90]}},
       {"Image": {"color": "#FFD300", "type": "Sliced"}},
       {"Button": {"interactable": true, "transition": "ColorTint", "pressedColor": [0.8, 0.8, 0.8],
                   "onClick": [{"target": {"ref": "Counter"}, "method": "Count"},
@@ -90,7 +90,8 @@ constexpr const char* kConsent = R"({"objects": [
     {"name": "Shelf", "components": [
       {"UIRect": {"anchoredPosition": [300, 0], "sizeDelta": [300, 200]}}, {"Image": {}},
       {"ScrollView": {"content": {"ref": "Canvas/Shelf/Content"}, "horizontal": true, "vertical": false,
-                      "movementType": "Clamped", "elasticity": 0.2, "inertia": false, "decelerationRate": 0.5}}
+                      "movementType": "Clamped", "elasticity": 0.2, "inertia": false,
+                      "decelerationRate": 0.5}}
     ], "children": [
       {"name": "Content", "components": [{"UIRect": {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5],
                                                      "pivot": [0, 0.5], "sizeDelta": [900, 200]}}]}
@@ -102,7 +103,8 @@ constexpr const char* kConsent = R"({"objects": [
 TEST_F(SceneDataTest, AUIScreenLoadsFromSceneDataAndItsBindingsWork) {
   // The toggle's group lives on the canvas object.
   std::string json = kConsent;
-  json.replace(json.find(R"({"UIRaycaster": {}})"), 19, R"({"UIRaycaster": {}}, {"ToggleGroup": {"allowSwitchOff": true}})");
+  json.replace(json.find(R"({"UIRaycaster": {}})"), 19,
+               R"({"UIRaycaster": {}}, {"ToggleGroup": {"allowSwitchOff": true}})");
   LoadScene("Consent", json);
   EXPECT_TRUE(log.lines.empty()) << log.All();
 
@@ -145,8 +147,10 @@ TEST_F(SceneDataTest, WrongUIFieldsAreReportedAndTheRestLoads) {
   LoadScene("Broken", R"({"objects": [
     {"name": "Canvas", "components": [{"Canvas": {"renderMode": "WorldSpaceish"}}, {"UIRaycaster": {}}],
      "children": [
-      {"name": "Label", "components": [{"UIRect": {"sizeDelta": "wide"}}, {"Text": {"text": "안녕", "fontSize": "big"}}]},
-      {"name": "Gauge", "components": [{"UIRect": {}}, {"Slider": {"value": 0.5, "fillRect": {"ref": "Canvas/Nowhere"}}}]}
+      {"name": "Label", "components": [{"UIRect": {"sizeDelta": "wide"}},
+                                       {"Text": {"text": "안녕", "fontSize": "big"}}]},
+      {"name": "Gauge", "components": [{"UIRect": {}},
+                                       {"Slider": {"value": 0.5, "fillRect": {"ref": "Canvas/Nowhere"}}}]}
     ]}
   ]})");
   EXPECT_TRUE(log.Has("\"WorldSpaceish\" is not a value of RenderMode")) << log.All();

@@ -35,9 +35,9 @@ class ScrollViewTest : public UITest {
 
 TEST_F(ScrollViewTest, DraggingMovesTheContentWithThePointerAndTellsTheOtherComponents) {
   DragMouse(kCenter, {kCenter.x - 300, kCenter.y + 80});
-  EXPECT_FLOAT_EQ(ContentX(), -300);                      // 1:1, and only along x
+  EXPECT_FLOAT_EQ(ContentX(), -300);  // 1:1, and only along x
   EXPECT_EQ(content_->AnchoredPosition().y, 0);
-  EXPECT_EQ(TakeJournal(), "Shelf:begin Shelf:end");     // the carousel beside it hears begin and end
+  EXPECT_EQ(TakeJournal(), "Shelf:begin Shelf:end");  // the carousel beside it hears begin and end
   ASSERT_FALSE(positions.empty());
   EXPECT_NEAR(positions.back(), 300.0f / 800.0f, 1e-4f);  // 300 of the 800 the shelf can move
   EXPECT_NEAR(view_->HorizontalNormalizedPosition(), 0.375f, 1e-4f);
@@ -69,10 +69,10 @@ TEST_F(ScrollViewTest, TheEdgesHoldTheContentAsTheMovementTypeSays) {
   struct Case {
     const char* name;
     MovementType type;
-    float pull;        // pointer travel to the right, past the left edge
-    float whilePulled; // content x while still held (nan: only a range is known)
-    float lo, hi;      // the range while held
-    float released;    // content x a second after the release
+    float pull;         // pointer travel to the right, past the left edge
+    float whilePulled;  // content x while still held (nan: only a range is known)
+    float lo, hi;       // the range while held
+    float released;     // content x a second after the release
   };
   const Case cases[] = {
       {"clamped stops at the edge", MovementType::Clamped, 200, 0, 0, 0, 0},

@@ -88,8 +88,10 @@ TEST(UISteadyStateTest, AWarmFrameAllocatesNothing) {
   scroll->content = content;
   scroll->movementType = MovementType::Unrestricted;
   scroll->SetVelocity({-300, 0});  // gliding the whole time
-  for (int i = 0; i < 10; ++i) Element("Item", content, {-800.0f + 180.0f * float(i), 0}, {150, 150})
-      ->gameObject()->AddComponent<Image>();
+  for (int i = 0; i < 10; ++i)
+    Element("Item", content, {-800.0f + 180.0f * float(i), 0}, {150, 150})
+        ->gameObject()
+        ->AddComponent<Image>();
 
   Input::MoveMouse({320, 180});  // hovering over the button (the screen is 640 x 360)
   World::StepFrames(5);

@@ -32,7 +32,8 @@ class TextTest : public UITest {
   Canvas* canvas_ = nullptr;
 };
 
-constexpr const char* kLong = "아이들이 병원 놀이를 하면서 의사 선생님이 되어 봐요. Children play doctor today!";
+constexpr const char* kLong =
+    "아이들이 병원 놀이를 하면서 의사 선생님이 되어 봐요. Children play doctor today!";
 
 TEST_F(TextTest, BestFitPicksTheLargestSizeThatFitsTheBox) {
   struct Case {
@@ -60,7 +61,8 @@ TEST_F(TextTest, BestFitPicksTheLargestSizeThatFitsTheBox) {
       // It fits at its size, and one pixel more would not.
       const auto lines = text->Lines();
       EXPECT_LE(BlockHeight(lines.size(), size), c.box.y);
-      for (const auto& line : lines) EXPECT_LE(Font::Get(FontWeight::Regular, size)->MeasureWidth(line), c.box.x);
+      for (const auto& line : lines)
+        EXPECT_LE(Font::Get(FontWeight::Regular, size)->MeasureWidth(line), c.box.x);
       if (size < c.maxSize) {
         TextStyle style;
         style.size = size + 1;
@@ -97,9 +99,13 @@ TEST_F(TextTest, LinesWrapOrOverflowAndBreakAtNewlines) {
   };
   const Case cases[] = {
       {"fits on one line", "Hello", HorizontalOverflow::Wrap, {"Hello"}},
-      {"wraps at spaces", "one two three four five six", HorizontalOverflow::Wrap,
+      {"wraps at spaces",
+       "one two three four five six",
+       HorizontalOverflow::Wrap,
        {"one two three", "four five six"}},
-      {"overflow keeps one line", "one two three four five six", HorizontalOverflow::Overflow,
+      {"overflow keeps one line",
+       "one two three four five six",
+       HorizontalOverflow::Overflow,
        {"one two three four five six"}},
       {"explicit breaks", "위\n아래", HorizontalOverflow::Overflow, {"위", "아래"}},
   };
@@ -155,7 +161,8 @@ TEST_F(TextTest, TruncationDropsLinesBelowTheBox) {
   text->verticalOverflow = VerticalOverflow::Overflow;
   const engine::Image whole = RenderWorldToImage(1280, 720);
   int ink = 0;
-  for (int x = int(corners[0].x); x < int(corners[2].x); ++x) ink += whole.At(x, 720 - int(corners[0].y - 15)).r > 128;
+  for (int x = int(corners[0].x); x < int(corners[2].x); ++x)
+    ink += whole.At(x, 720 - int(corners[0].y - 15)).r > 128;
   EXPECT_GT(ink, 0);
 }
 
@@ -228,7 +235,8 @@ TEST_F(TextTest, AKoreanScreenMatchesItsGolden) {
   const Line lines[] = {
       {"병원 놀이에 오신 것을 환영해요!", 150, 56, FontWeight::Bold, TextAnchor::MiddleCenter},
       {"Welcome to the hospital, 0123456789", 50, 40, FontWeight::Regular, TextAnchor::MiddleCenter},
-      {"<color=#FF2841>빨간</color> 버튼을 2초 동안 누르세요", -50, 40, FontWeight::Regular, TextAnchor::MiddleLeft},
+      {"<color=#FF2841>빨간</color> 버튼을 2초 동안 누르세요", -50, 40, FontWeight::Regular,
+       TextAnchor::MiddleLeft},
       {"Press the <color=#FF2841>Red</color> Button for\n2 seconds to disable Kids Lock.", -170, 36,
        FontWeight::Regular, TextAnchor::LowerRight},
   };

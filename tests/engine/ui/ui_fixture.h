@@ -141,8 +141,8 @@ class UITest : public ::testing::Test {
     return canvas;
   }
 
-  static UIRect* MakeRect(const char* name, Component* parent, Vec2 position, Vec2 size, Vec2 anchor = {0.5f, 0.5f},
-                          Vec2 pivot = {0.5f, 0.5f}) {
+  static UIRect* MakeRect(const char* name, Component* parent, Vec2 position, Vec2 size,
+                          Vec2 anchor = {0.5f, 0.5f}, Vec2 pivot = {0.5f, 0.5f}) {
     GameObject* go = GameObject::Create(name, parent->transform());
     auto* rect = go->AddComponent<UIRect>();
     rect->SetAnchorMin(anchor);

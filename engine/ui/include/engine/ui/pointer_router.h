@@ -23,11 +23,11 @@ class UIGraphic;
 
 struct PointerSample {
   int pointerId = -1;
-  Vec2 position;          // screen pixels, bottom-left origin
-  bool pressed = false;   // went down this frame
-  bool held = false;      // is down (also in the frame it went down)
-  bool released = false;  // went up this frame
-  bool cancelled = false; // the system took it away: up and end drag, but no click
+  Vec2 position;           // screen pixels, bottom-left origin
+  bool pressed = false;    // went down this frame
+  bool held = false;       // is down (also in the frame it went down)
+  bool released = false;   // went up this frame
+  bool cancelled = false;  // the system took it away: up and end drag, but no click
 };
 
 struct RaycastHit {
