@@ -11,6 +11,7 @@
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/world.h"
+#include "temp_dir.h"
 
 namespace basetest {
 
@@ -18,10 +19,7 @@ class BaseTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::World::Reset();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    prefsDir_ = std::filesystem::temp_directory_path() /
-                (std::string("hp-core-base-") + info->test_suite_name() + "-" + info->name());
-    std::filesystem::remove_all(prefsDir_);
+    prefsDir_ = MakeTempDir("core-base-prefs");
     engine::Prefs::SetDirectory(prefsDir_);
     engine::log::SetConsoleEnabled(false);
     sink_ = engine::log::AddSink([this](engine::LogLevel level, std::string_view text) {

@@ -18,8 +18,7 @@ class ResourceManagerTest : public basetest::BaseTest {
   void SetUp() override {
     BaseTest::SetUp();
     roots_ = engine::Resources::ContentRoots();
-    dir_ = std::filesystem::temp_directory_path() / "hp-core-base-resources";
-    std::filesystem::remove_all(dir_);
+    dir_ = basetest::MakeTempDir("core-base-resources");
     for (const char* root : {"a", "b"}) std::filesystem::create_directories(dir_ / root / "resources" / "Notes" / "Deeper");
     Write("a", "Notes/one.note");
     Write("a", "Notes/two.shape.note");  // several extensions: the resource is "two"

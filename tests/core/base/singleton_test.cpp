@@ -88,7 +88,7 @@ TEST_F(SingletonTest, PersistentInstanceUsesATPlacedInTheScene) {
 }
 
 TEST_F(SingletonTest, PersistentInstanceAskedDuringASceneBuildFindsTheScenesCopy) {
-  const auto root = std::filesystem::temp_directory_path() / "hp-core-base-singleton-content";
+  const auto root = basetest::MakeTempDir("core-base-scene");
   std::filesystem::create_directories(root / "scenes");
   std::ofstream(root / "scenes" / "Probe.json") << R"({"objects": [
     {"name": "Asker", "components": [{"Asker": {}}]},

@@ -1,6 +1,7 @@
 #pragma once
 // Tables written into a private content root for each test, with the log captured.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -17,10 +18,7 @@ class TableTest : public ::testing::Test {
  protected:
   void SetUp() override {
     roots_ = engine::Resources::ContentRoots();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root_ = std::filesystem::temp_directory_path() / (std::string("hp-core-data-") + info->test_suite_name() + "-" +
-                                                      info->name());
-    std::filesystem::remove_all(root_);
+    root_ = MakeTempDir();
     std::filesystem::create_directories(root_ / "resources" / "Xml");
     engine::Resources::SetContentRoots({root_});
     engine::log::SetConsoleEnabled(false);
@@ -43,6 +41,13 @@ class TableTest : public ::testing::Test {
   std::vector<std::string> errors_;
 
  private:
+  // A fresh directory of its own, so test processes running side by side never share files.
+  static std::filesystem::path MakeTempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "hp-core-data-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return std::filesystem::temp_directory_path() / "hp-core-data";
+    return pattern;
+  }
+
   std::vector<std::filesystem::path> roots_;
   std::filesystem::path root_;
   int sink_ = 0;
