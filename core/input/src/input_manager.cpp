@@ -25,6 +25,8 @@ InputManager* InputManager::Instance() {
 
 bool InputManager::Exist() { return static_cast<bool>(instance_); }
 
+UserInput* InputManager::Target() const { return _target.Get(); }
+
 void InputManager::OnCreate() {
   _fingerId = -1;
   if (InputManager* live = instance_.Get(); live && live != this) {

@@ -66,7 +66,7 @@ class InputManager : public engine::Component {
   engine::Vec2 GetInputWorldPosition2d();
 
   // For tests and debugging.
-  UserInput* Target() const { return _target.Get(); }
+  UserInput* Target() const;
   int TrackedFingerId() const { return _fingerId; }
   const std::vector<engine::Ref<UserInput>>& Inputs() const { return _inputs; }
 
