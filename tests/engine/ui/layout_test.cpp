@@ -194,6 +194,11 @@ TEST_F(LayoutTest, TheTransformAndTheAnchoredPositionStayInStep) {
   ExpectNear(rect->AnchoredPosition(), {-40, -60});
   ExpectNear(rect->WorldCorners()[0].xy(), {kCenter.x + 600, kCenter.y + 300});
 
+  // The 3D form carries the Transform's local z.
+  rect->SetAnchoredPosition3D({-40, -60, 7});
+  EXPECT_EQ(rect->transform()->LocalPosition().z, 7);
+  EXPECT_EQ(rect->AnchoredPosition3D().z, 7);
+
   // A resize of the screen keeps it as well, and moves the Transform.
   Screen::SetSize(1920, 1080);
   World::Step();
