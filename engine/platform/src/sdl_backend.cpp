@@ -75,6 +75,7 @@ class SdlBackend final : public Backend {
   }
 
   void PollEvents() override {
+    if (!window_ || !painter_) return;
     WindowMapping mapping;
     SDL_GetWindowSize(window_, &mapping.windowWidth, &mapping.windowHeight);
     mapping.outputWidth = painter_->Width();
@@ -95,7 +96,7 @@ class SdlBackend final : public Backend {
   }
 
   void EndFrame() override {
-    painter_->Present();
+    if (painter_) painter_->Present();
     const double wait = pacer_.WaitBeforeNextFrame(Now());
     if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
   }
