@@ -4,7 +4,9 @@
 // Construction resets the world, input, tweens, the mixer and the quit flag, seeds the random
 // generator, registers every engine module's types (and the test's own, through registerTypes)
 // and installs their phase handlers. Frames are exact steps of Time::FixedStep(); nothing waits
-// on the wall clock. Destruction resets it all again and puts the content roots back.
+// on the wall clock. Destruction resets it all again and puts the content roots back. The
+// native bridge's plug-ins and the preference store are left as the fixture set them, before or
+// after the world was made.
 //
 // The pointer helpers take WORLD coordinates and turn them into screen pixels through the main
 // camera, as a child's finger would land there. Each helper runs the frames it describes, so
