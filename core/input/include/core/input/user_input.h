@@ -28,6 +28,8 @@ enum class EColliderType { Circle = 0, Box = 1, Polygon = 2 };
 
 class UserInput : public engine::Component {
  public:
+  using EColliderType = Vorlin::Module::Input::EColliderType;
+
   engine::Event<> onClickStart;
   engine::Event<> onClickEnd;
   engine::Event<> onDrag;
