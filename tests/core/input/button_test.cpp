@@ -1,6 +1,7 @@
 // The UI buttons' feel: press, slide off and release, the repeat guard, the click sound, the
 // grow-while-held button and the delayed first tap.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
@@ -43,7 +44,7 @@ constexpr float kClipSeconds = 0.25f;
 
 // A content root holding the default click sound as a short WAV tone.
 fs::path MakeClickSoundRoot() {
-  const fs::path root = fs::temp_directory_path() / "hp-core-input-button";
+  const fs::path root = fs::temp_directory_path() / ("hp-core-input-button-" + std::to_string(::getpid()));
   const fs::path file = root / "resources/PopupResources/Sound/DefaultButton.wav";
   fs::create_directories(file.parent_path());
   const int rate = 44100, frames = int(rate * kClipSeconds);
@@ -77,7 +78,7 @@ class ButtonTest : public ::testing::Test {
     world_.reset();
     harness::HeadlessWorldOptions options;
     options.contentRoots = {withClip ? MakeClickSoundRoot()
-                                     : fs::temp_directory_path() / "hp-core-input-empty"};
+                                     : fs::temp_directory_path() / ("hp-core-input-empty-" + std::to_string(::getpid()))};
     options.registerTypes = [] {
       engine::ui::RegisterUITypes();
       RegisterCoreInputTypes();

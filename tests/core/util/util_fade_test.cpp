@@ -1,6 +1,7 @@
 // The screen fade: one reversible routine, the last end action, game time, scene loads.
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 #include "core_util_fixture.h"
 #include "engine/render/camera.h"
@@ -236,7 +237,7 @@ class SceneLoadTest : public UtilTest {
   void SetUp() override {
     UtilTest::SetUp();
     roots_ = engine::Resources::ContentRoots();
-    dir_ = std::filesystem::temp_directory_path() / "hp-core-util-scenes";
+    dir_ = std::filesystem::temp_directory_path() / ("hp-core-util-scenes-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir_ / "scenes");
     for (const char* name : {"First", "Second"}) {
       std::ofstream(dir_ / "scenes" / (std::string(name) + ".json"))
