@@ -6,7 +6,8 @@ namespace {
 
 // The table writes a line break as the two characters backslash and n.
 std::string WithLineBreaks(std::string text) {
-  for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1)) text.replace(at, 2, "\n");
+  for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
+    text.replace(at, 2, "\n");
   return text;
 }
 
@@ -24,8 +25,10 @@ std::string DataManager::GetWord(const std::string& key, ELanguage language) {
   const WordData* word = Find(key);
   if (!word) return key;
   switch (language) {
-    case ELanguage::English: return WithLineBreaks(word->eng);
-    case ELanguage::Korean: return WithLineBreaks(word->kor);
+    case ELanguage::English:
+      return WithLineBreaks(word->eng);
+    case ELanguage::Korean:
+      return WithLineBreaks(word->kor);
   }
   return "";
 }
@@ -37,8 +40,10 @@ int DataManager::GetFontSize(const std::string& key, ELanguage language) {
     return 0;
   }
   switch (language) {
-    case ELanguage::English: return word->engSize;
-    case ELanguage::Korean: return word->korSize;
+    case ELanguage::English:
+      return word->engSize;
+    case ELanguage::Korean:
+      return word->korSize;
   }
   return 0;
 }

@@ -18,6 +18,6 @@ std::optional<engine::XmlDocument> XmlManager::Load(const std::string& fileName)
 }
 
 void XmlManager::ReportStop(const std::string& fileName, int rowsKept) {
-  engine::LogError("XML table \"{}\": the read stopped; {} rows before the fault are kept", ResourcePath(fileName),
-                   rowsKept);
+  engine::LogError("XML table \"{}\": the read stopped; {} rows before the fault are kept",
+                   ResourcePath(fileName), rowsKept);
 }

@@ -10,7 +10,9 @@ std::optional<std::string> XmlAttributes::RequiredString(const char* name) const
   return std::nullopt;
 }
 
-std::optional<int> XmlAttributes::RequiredInt(const char* name) const { return document_.RequiredInt(element_, name); }
+std::optional<int> XmlAttributes::RequiredInt(const char* name) const {
+  return document_.RequiredInt(element_, name);
+}
 
 std::optional<float> XmlAttributes::RequiredFloat(const char* name) const {
   return document_.RequiredFloat(element_, name);

@@ -8,7 +8,8 @@
 enum class ELanguage { Korean = 0, English = 1 };
 
 constexpr auto EnumNames(ELanguage) {
-  return std::array{engine::EnumName{ELanguage::Korean, "Korean"}, engine::EnumName{ELanguage::English, "English"}};
+  return std::array{engine::EnumName{ELanguage::Korean, "Korean"},
+                    engine::EnumName{ELanguage::English, "English"}};
 }
 
 // The core base's components and enums (core_base).

@@ -18,7 +18,8 @@ class ResourceManager : public PersistentSingleton<ResourceManager> {
   // Every T in that folder (not its subfolders), in name order; files of other kinds are skipped
   // quietly. Empty when the folder does not exist.
   template <class T>
-  std::vector<std::shared_ptr<const T>> LoadAllResourceInFolderOrNull(const std::string& _resourceFolderPath) {
+  std::vector<std::shared_ptr<const T>> LoadAllResourceInFolderOrNull(
+      const std::string& _resourceFolderPath) {
     std::vector<std::shared_ptr<const T>> out;
     for (const std::string& path : ResourcePathsInFolder(_resourceFolderPath)) {
       if (auto loaded = engine::Resources::LoadErased(typeid(T), path, false))

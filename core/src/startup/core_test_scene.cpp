@@ -123,7 +123,8 @@ void CoreTestScene::ResetPatient() {
 void CoreTestScene::ToggleLanguage() {
   VEM::PlaySound(this, "ui_click");
   VEM::PlaySound(this, "narr_language");  // asks, in the current language, to switch
-  GameManager::SetLanguage(GameManager::Language() == ELanguage::Korean ? ELanguage::English : ELanguage::Korean);
+  GameManager::SetLanguage(GameManager::Language() == ELanguage::Korean ? ELanguage::English
+                                                                        : ELanguage::Korean);
 }
 
 void CoreTestScene::ToggleMusic() {

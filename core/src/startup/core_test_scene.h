@@ -15,7 +15,7 @@
 class CoreTestScene : public engine::Component {
  public:
   engine::Ref<Vorlin::Module::Input::UserInput> patient;  // the draggable friend
-  engine::Ref<engine::GameObject> bedSpot;                 // where the friend lies on the bed
+  engine::Ref<engine::GameObject> bedSpot;                // where the friend lies on the bed
   engine::Ref<engine::ui::Text> titleText;
   engine::Ref<engine::ui::Text> hintText;
   engine::Ref<engine::ui::Text> languageText;

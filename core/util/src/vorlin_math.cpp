@@ -35,7 +35,8 @@ float VorlinMath::ClockwiseAngle(engine::Vec2 v1, engine::Vec2 v2) {
 }
 
 float VorlinMath::DistancePointToLine(engine::Vec3 line, engine::Vec2 point) {
-  return std::abs(line.x * point.x + line.y * point.y + line.z) / std::sqrt(line.x * line.x + line.y * line.y);
+  return std::abs(line.x * point.x + line.y * point.y + line.z) /
+         std::sqrt(line.x * line.x + line.y * line.y);
 }
 
 }  // namespace Vorlin::Math

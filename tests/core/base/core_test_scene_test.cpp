@@ -43,7 +43,8 @@ class CoreTestSceneTest : public ::testing::Test {
     engine::Prefs::SetDirectory(prefsDir_);
     engine::Prefs::Shared().SetInt(PlayerPrefKeys::LANGUAGE, 0);  // Korean
     DataInitializer::initialized = false;
-    plugin_ = engine::native::FakePlugin::InstallFor({engine::native::kUtilClass, engine::native::kAdManagerClass});
+    plugin_ =
+        engine::native::FakePlugin::InstallFor({engine::native::kUtilClass, engine::native::kAdManagerClass});
     plugin_->On("getVersion").Returns(7);
     plugin_->On("showInterstitial").Sends("AndroidManager", "ClosedInterstitial");
     world_ = std::make_unique<harness::HeadlessWorld>(Options());
@@ -77,8 +78,12 @@ class CoreTestSceneTest : public ::testing::Test {
     const Vec3 world = engine::Camera::Main()->ScreenToWorldPoint(screen);
     world_->Tap({world.x, world.y});
   }
-  bool FriendReady() { return GameObject::Find("Friend")->GetComponent<Vorlin::Module::Input::UserInput>()->Interactable(); }
-  void WaitForFriend() { ASSERT_TRUE(world_->RunUntil([this] { return FriendReady(); }, 15, "the friend to be ready")); }
+  bool FriendReady() {
+    return GameObject::Find("Friend")->GetComponent<Vorlin::Module::Input::UserInput>()->Interactable();
+  }
+  void WaitForFriend() {
+    ASSERT_TRUE(world_->RunUntil([this] { return FriendReady(); }, 15, "the friend to be ready"));
+  }
 
   std::filesystem::path prefsDir_;
   std::shared_ptr<engine::native::FakePlugin> plugin_;

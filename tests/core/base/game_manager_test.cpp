@@ -70,7 +70,8 @@ TEST_P(LoadPreviousLanguageTest, AppliesTheStoredValueOrTheSystemLanguageAndStor
 INSTANTIATE_TEST_SUITE_P(
     Launches, LoadPreviousLanguageTest,
     ::testing::Values(LaunchCase{"FirstLaunchOnKoreanSystem", std::nullopt, "ko_KR.UTF-8", ELanguage::Korean},
-                      LaunchCase{"FirstLaunchOnEnglishSystem", std::nullopt, "en_US.UTF-8", ELanguage::English},
+                      LaunchCase{"FirstLaunchOnEnglishSystem", std::nullopt, "en_US.UTF-8",
+                                 ELanguage::English},
                       LaunchCase{"FirstLaunchOnOtherSystem", std::nullopt, "fr_FR.UTF-8", ELanguage::English},
                       LaunchCase{"FirstLaunchWithoutLocale", std::nullopt, nullptr, ELanguage::English},
                       LaunchCase{"StoredEnglishOnKoreanSystem", 1, "ko_KR.UTF-8", ELanguage::English},

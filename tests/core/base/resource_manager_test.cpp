@@ -19,11 +19,12 @@ class ResourceManagerTest : public basetest::BaseTest {
     BaseTest::SetUp();
     roots_ = engine::Resources::ContentRoots();
     dir_ = basetest::MakeTempDir("core-base-resources");
-    for (const char* root : {"a", "b"}) std::filesystem::create_directories(dir_ / root / "resources" / "Notes" / "Deeper");
+    for (const char* root : {"a", "b"})
+      std::filesystem::create_directories(dir_ / root / "resources" / "Notes" / "Deeper");
     Write("a", "Notes/one.note");
-    Write("a", "Notes/two.shape.note");  // several extensions: the resource is "two"
-    Write("b", "Notes/one.note");        // the same resource in the second root
-    Write("b", "Notes/three.other");     // another kind: the loader refuses it
+    Write("a", "Notes/two.shape.note");    // several extensions: the resource is "two"
+    Write("b", "Notes/one.note");          // the same resource in the second root
+    Write("b", "Notes/three.other");       // another kind: the loader refuses it
     Write("a", "Notes/Deeper/four.note");  // subfolders are not included
     engine::Resources::SetContentRoots({dir_ / "a", dir_ / "b"});
     engine::Resources::RegisterLoader<Note>([](const std::string& path) -> std::shared_ptr<const Note> {
@@ -38,7 +39,9 @@ class ResourceManagerTest : public basetest::BaseTest {
     std::filesystem::remove_all(dir_);
     BaseTest::TearDown();
   }
-  void Write(const char* root, const std::string& path) { std::ofstream(dir_ / root / "resources" / path) << "x"; }
+  void Write(const char* root, const std::string& path) {
+    std::ofstream(dir_ / root / "resources" / path) << "x";
+  }
 
   std::vector<std::filesystem::path> roots_;
   std::filesystem::path dir_;

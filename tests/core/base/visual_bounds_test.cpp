@@ -39,8 +39,10 @@ TEST_F(VisualBoundsTest, ContainsIncludesTheEdgesAndIgnoresZ) {
     Vec3 point;
     bool inside;
   } cases[] = {
-      {{3, 1, 0}, true},    {{4, 1, 0}, true},     {{2, 1.5f, 0}, true}, {{4, 1.5f, 0}, true},  // edges and corner
-      {{4.01f, 1, 0}, false}, {{3, 0.49f, 0}, false}, {{3, 1, -100}, true},
+      {{3, 1, 0}, true},                                              // the centre
+      {{4, 1, 0}, true},      {{2, 1.5f, 0}, true}, {{4, 1.5f, 0}, true},  // edges and a corner
+      {{4.01f, 1, 0}, false}, {{3, 0.49f, 0}, false},                    // just outside
+      {{3, 1, -100}, true},                                           // z plays no part
   };
   for (const Case& c : cases)
     EXPECT_EQ(b->Contains(c.point), c.inside) << c.point.x << ", " << c.point.y << ", " << c.point.z;

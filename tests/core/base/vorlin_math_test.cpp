@@ -12,9 +12,10 @@ TEST(VorlinMathTest, VectorToAngleRunsCounterClockwiseFromPlusX) {
   struct Case {
     Vec2 v;
     float degrees;
-  } cases[] = {{{1, 0}, 0},   {{0, 1}, 90},    {{-1, 0}, 180}, {{0, -1}, 270},
+  } cases[] = {{{1, 0}, 0},    {{0, 1}, 90},   {{-1, 0}, 180}, {{0, -1}, 270},
                {{1, -1}, 315}, {{-3, 3}, 135}, {{0, 0}, 0},    {{2, 2}, 45}};
-  for (const Case& c : cases) EXPECT_NEAR(VorlinMath::VectorToAngle(c.v), c.degrees, 1e-3) << c.v.x << ", " << c.v.y;
+  for (const Case& c : cases)
+    EXPECT_NEAR(VorlinMath::VectorToAngle(c.v), c.degrees, 1e-3) << c.v.x << ", " << c.v.y;
 }
 
 TEST(VorlinMathTest, AngleToVectorIsTheUnitVectorAndInvertsVectorToAngle) {
@@ -33,9 +34,9 @@ TEST(VorlinMathTest, ClockwiseAngleIsSignedCounterClockwisePositive) {
 }
 
 TEST(VorlinMathTest, DistancePointToLine) {
-  EXPECT_NEAR(VorlinMath::DistancePointToLine({1, 0, -2}, {5, 3}), 3, 1e-5);   // x = 2
+  EXPECT_NEAR(VorlinMath::DistancePointToLine({1, 0, -2}, {5, 3}), 3, 1e-5);  // x = 2
   EXPECT_NEAR(VorlinMath::DistancePointToLine({3, 4, 0}, {3, 4}), 5, 1e-5);
-  EXPECT_NEAR(VorlinMath::DistancePointToLine({0, 2, 2}, {7, -1}), 0, 1e-5);   // on y = -1
+  EXPECT_NEAR(VorlinMath::DistancePointToLine({0, 2, 2}, {7, -1}), 0, 1e-5);  // on y = -1
 }
 
 }  // namespace

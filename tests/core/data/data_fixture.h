@@ -36,7 +36,9 @@ class TableTest : public ::testing::Test {
   void WriteTable(const std::string& name, std::string_view xml) {
     std::ofstream(root_ / "resources" / "Xml" / (name + ".xml")) << xml;
   }
-  void UseContentRoots(std::vector<std::filesystem::path> roots) { engine::Resources::SetContentRoots(std::move(roots)); }
+  void UseContentRoots(std::vector<std::filesystem::path> roots) {
+    engine::Resources::SetContentRoots(std::move(roots));
+  }
 
   std::vector<std::string> errors_;
 

@@ -14,7 +14,8 @@ class DataManagerTest : public datatest::TableTest {
  protected:
   void SetUp() override {
     TableTest::SetUp();
-    WriteTable("words", "<data>" + Row("greet", "안녕\\n친구", "Hello\\nfriend\\nhi", "30", "28", "320", "64") +
+    WriteTable("words", "<data>" +
+                            Row("greet", "안녕\\n친구", "Hello\\nfriend\\nhi", "30", "28", "320", "64") +
                             Row("plain", "병원", "Hospital", "40", "36", "0", "0") + "</data>");
     DataManager::Init();
     ASSERT_TRUE(errors_.empty());
@@ -72,9 +73,10 @@ TEST_F(DataManagerTest, ShippedWordTableReadsWhole) {
   UseContentRoots({HP_CONTENT_DIR});
   DataManager::Init();
   EXPECT_TRUE(errors_.empty()) << errors_.front();
-  for (const char* key : {"cur_language", "popup_game_quit", "popup_force_update", "popup_internet_disconnected",
-                          "btn_ok", "btn_cancel", "btn_update", "btn_quit", "coretest_title", "coretest_drag_hint",
-                          "coretest_well_done", "coretest_language"}) {
+  for (const char* key :
+       {"cur_language", "popup_game_quit", "popup_force_update", "popup_internet_disconnected", "btn_ok",
+        "btn_cancel", "btn_update", "btn_quit", "coretest_title", "coretest_drag_hint", "coretest_well_done",
+        "coretest_language"}) {
     ASSERT_TRUE(DataManager::wordConfigs.contains(key)) << key;
     const WordData& w = DataManager::wordConfigs.at(key);
     EXPECT_FALSE(w.kor.empty()) << key;

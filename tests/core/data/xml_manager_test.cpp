@@ -64,7 +64,7 @@ TEST_F(XmlManagerTest, ListKeepsDocumentOrderAndSkipsNonElementNodes) {
 
 struct FaultCase {
   const char* name;
-  std::string xml;           // empty: no resource at all
+  std::string xml;                // empty: no resource at all
   std::vector<std::string> kept;  // keys in the table afterwards
 };
 
@@ -88,15 +88,17 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"MissingResourceKeepsThePreviousTable", "", {"old"}},
         FaultCase{"MalformedDocumentKeepsThePreviousTable", "<data>" + Row("a") + "<oops></data>", {"old"}},
         FaultCase{"WrongRootGivesAnEmptyTable", "<table>" + Row("a") + "</table>", {}},
-        FaultCase{"RowWithoutAnAttribute",
-                  "<data>" + Row("a") + "<word key=\"b\" korWord=\"x\" engWord=\"y\"/>" + Row("c") + "</data>",
-                  {"a"}},
+        FaultCase{
+            "RowWithoutAnAttribute",
+            "<data>" + Row("a") + "<word key=\"b\" korWord=\"x\" engWord=\"y\"/>" + Row("c") + "</data>",
+            {"a"}},
         FaultCase{"RowWithoutAKey", "<data>" + Row("a") + "<word korWord=\"x\"/>" + "</data>", {"a"}},
-        FaultCase{"SizeThatIsNotANumber", "<data>" + Row("a") + Row("b", "나", "b", "big") + Row("c") + "</data>",
+        FaultCase{"SizeThatIsNotANumber",
+                  "<data>" + Row("a") + Row("b", "나", "b", "big") + Row("c") + "</data>",
                   {"a"}},
         FaultCase{"WidthThatIsNotANumber", "<data>" + Row("a", "가", "a", "1", "2", "wide") + "</data>", {}},
-        FaultCase{"RepeatedKeyKeepsTheFirstRow", "<data>" + Row("a", "첫") + Row("b") + Row("a", "둘") + Row("c") +
-                                                     "</data>",
+        FaultCase{"RepeatedKeyKeepsTheFirstRow",
+                  "<data>" + Row("a", "첫") + Row("b") + Row("a", "둘") + Row("c") + "</data>",
                   {"a", "b"}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -21,7 +21,7 @@
 class XmlManager {
  public:
   template <class T>
-    requires std::derived_from<T, IXmlReadableData> && std::default_initializable<T>
+  requires std::derived_from<T, IXmlReadableData> && std::default_initializable<T>
   static bool ReadXmlToDic(const std::string& fileName, std::unordered_map<std::string, T>& dataDic) {
     std::optional<engine::XmlDocument> document = Load(fileName);
     if (!document) return false;
@@ -30,7 +30,8 @@ class XmlManager {
       std::optional<std::string> key = row.RequiredString("key");
       if (!key) return false;
       if (dataDic.contains(*key)) {
-        engine::LogError("{}:{}: the key \"{}\" is repeated", document->What(), document->Line(row.Element()), *key);
+        engine::LogError("{}:{}: the key \"{}\" is repeated", document->What(), document->Line(row.Element()),
+                         *key);
         return false;
       }
       T data;
@@ -41,7 +42,7 @@ class XmlManager {
   }
 
   template <class T>
-    requires std::derived_from<T, IXmlReadableData> && std::default_initializable<T>
+  requires std::derived_from<T, IXmlReadableData> && std::default_initializable<T>
   static bool ReadXmlToList(const std::string& fileName, std::vector<T>& dataList) {
     std::optional<engine::XmlDocument> document = Load(fileName);
     if (!document) return false;
