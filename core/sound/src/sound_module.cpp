@@ -31,7 +31,8 @@ void RegisterCoreSoundTypes() {
   Registry::Register<OnEnableSound>("OnEnableSound");
   Registry::Register<SoundLoopByLifeCycle>("SoundLoopByLifeCycle");
   Registry::Register<SoundEffect>("SoundEffect");
-  Registry::Register<SampleScene>("SampleScene");
+  // The sound module has a sample scene of its own beside the global one.
+  Registry::Register<SampleScene>("Vorlin.Module.Sound.SampleScene");
   Registry::Register<SoundData>("SoundData", [](engine::TypeBuilder<SoundData>& t) {
     t.Field("playKey", &SoundData::playKey)
         .Field("soundKey", &SoundData::soundKey)
