@@ -1,0 +1,7 @@
+# The scene-flow tests; included from this directory's CMakeLists.txt, or from scene/flow while
+# tests/scene has no CMakeLists.txt of its own.
+file(GLOB scene_flow_tests CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/scene/flow/*_test.cpp")
+if(scene_flow_tests)
+  hp_test(test_scene_flow ${scene_flow_tests}
+    LIBS scene_flow scene_types core_sound core_util core_native core_input engine_native_fake test_support)
+endif()
