@@ -57,6 +57,32 @@ TEST_F(FixtureEffectsTest, StarBurstSitsWhereAskedAndGoesAtTheFirstCheckAfterIts
   EXPECT_FALSE(star);
 }
 
+TEST_F(EffectsTest, ThreeDimensionalRequestsLandOnTheFlatPlane) {
+  Effects().ShowStar360(Vec3{1, 2, 5}, 0.5f);
+  const Ref<GameObject> star = Only("Effect_Star360");
+  ASSERT_TRUE(star);
+  EXPECT_EQ(star->transform()->Position(), (Vec3{1, 2, 0}));
+  EXPECT_EQ(star->transform()->LocalScale(), (Vec3{0.5f, 0.5f, 0.5f}));
+}
+
+// The game's ten templates build without a single content line (unknown component or field,
+// missing sprite), the way the all-content check reads them.
+TEST_F(EffectsTest, EveryTemplateBuildsCleanly) {
+  for (const char* name : {VorlinEffect::CLICK_EFFECT, VorlinEffect::DRAG_EFFECT, VorlinEffect::BLING_EFFECT,
+                           VorlinEffect::TWINKLE_EFFECT, VorlinEffect::STAR_EFFECT_180, VorlinEffect::STAR_EFFECT_360,
+                           VorlinEffect::WATER_EFFECT, VorlinEffect::HEART_EFFECT, VorlinEffect::SMOKE_EFFECT,
+                           VorlinEffect::SHINE_STAR_EFFECT}) {
+    world_.Log().Clear();
+    const auto source = engine::Resources::LoadTemplate(name);
+    ASSERT_TRUE(source) << name;
+    GameObject* copy = engine::Instantiate(source);
+    world_.RunFrames(1);
+    EXPECT_NE(copy, nullptr);
+    EXPECT_EQ(world_.Log().Dump(engine::LogLevel::Warning), "") << name;
+    engine::Destroy(copy);
+  }
+}
+
 TEST_F(FixtureEffectsTest, ParticlesBelowTheEffectKeepItAlive) {
   InFrame([] { Effects().ShowSmoke(Vec2{0, 0}, 2); });
   const Ref<GameObject> smoke = Only("Effect_Smoke");
