@@ -3,7 +3,9 @@
 //
 // A hint pass first kills the previous pass's sequence, so one guide never runs two. The sequence
 // is linked to the guide: destroying the guide kills it, and its callbacks (which show and hide
-// the icon and set isActionPlaying) never run on a guide that is gone.
+// the icon and set isActionPlaying) never run on a guide that is gone. Tweens do not follow
+// activity: switching the guide's object off leaves a running pass to play out, while routines
+// (the start delay, the hand-drag loop) stop with the object.
 //
 // Bound by name: KillActionSequence.
 #include "engine/component.h"
