@@ -6,6 +6,7 @@
 #include "flash_fixture.h"
 #include "scene/flash/flash_object_generator.h"
 #include "scene/flash/position_getter.h"
+#include "scene/flash/swf_simple_animator.h"
 #include "scene/guides/timer.h"
 
 #include <gtest/gtest.h>
@@ -248,6 +249,33 @@ TEST_F(GeneratorTest, ACloneDestroyedByItsCreationListenerIsNotKept) {
   g->OnObjectCreate.AddListener([](FlashObject* clone) { engine::Destroy(clone->gameObject()); });
   EXPECT_EQ(g->CreateNewObject(Template(g, "Car")), nullptr);
   EXPECT_TRUE(g->activeList.empty());
+}
+
+TEST_F(GeneratorTest, AClonedObjectAnimatesItsOwnChildrenNotTheTemplates) {
+  FlashObjectGenerator* g = Road();
+  g->Init(std::make_shared<PositionGetter_Point>(Vec3{-3, 0, 0}));
+  FlashObject* patient = Patient();
+  patient->PlayAnimation("wave");
+  world_.RunFrames(2);
+
+  FlashObject* clone = g->CreateNewObject(patient);
+  ASSERT_NE(clone, nullptr);
+  SwfSimpleAnimation* current = clone->SwfAnimator()->CurAnim();
+  ASSERT_NE(current, nullptr);
+  EXPECT_EQ(current->animName, "wave");
+  EXPECT_EQ(current->transform()->Parent(), clone->transform()) << "the copy's own child";
+  EXPECT_EQ(clone->StartPosition, Vec3(-3, 0, 0));
+  EXPECT_EQ(clone->GetSound("bye")->soundKey, "narr_bye");
+
+  clone->PlayAnimation("idle");
+  EXPECT_TRUE(Shown(clone, "idle"));
+  EXPECT_TRUE(Shown(patient, "wave"));
+  EXPECT_FALSE(Shown(patient, "idle"));
+  clone->ShowImage("happy");
+  EXPECT_TRUE(Shown(clone, "happy"));
+  EXPECT_TRUE(Shown(clone, "badge/happy"));
+  EXPECT_FALSE(Shown(patient, "happy"));
+  EXPECT_FALSE(Shown(patient, "badge/happy"));
 }
 
 TEST_F(GeneratorTest, DestroyAllWithFadeConsumesAtOnceAndRemovesWhenTheFadeEnds) {
