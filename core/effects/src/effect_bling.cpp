@@ -83,5 +83,6 @@ void Effect_Bling::OnSparkDone() {
 }
 
 void Effect_Bling::Reflect(engine::TypeBuilder<Effect_Bling>& t) {
-  t.Field("blingSprite", &Effect_Bling::blingSprite).Field("sharpBlingSprite", &Effect_Bling::sharpBlingSprite);
+  t.Field("blingSprite", &Effect_Bling::blingSprite)
+      .Field("sharpBlingSprite", &Effect_Bling::sharpBlingSprite);
 }

@@ -7,8 +7,8 @@ namespace effects_detail {
 
 inline engine::Tween FadeSprite(engine::SpriteRenderer* renderer, float alpha, float duration) {
   return engine::tween::To<float>(
-      renderer, [renderer] { return renderer->color.a; }, [renderer](float a) { renderer->color.a = a; }, alpha,
-      duration);
+      renderer, [renderer] { return renderer->color.a; }, [renderer](float a) { renderer->color.a = a; },
+      alpha, duration);
 }
 
 }  // namespace effects_detail

@@ -29,7 +29,7 @@ int BurstSize(float movement);
 // world position); it spins, is punched and shaken, shrinks away and is gone after two seconds.
 // Its sequence is tagged with `trail`. Random draws: x, y of the place, the punch, the shake.
 engine::GameObject* SpawnTrailParticle(const TrailLook& look, engine::Vec3 current, engine::Vec3 previous,
-                        engine::Transform* parent, const engine::Component* trail);
+                                       engine::Transform* parent, const engine::Component* trail);
 
 // Calls `rearm` after `seconds`, through a sequence tagged with `trail`.
 void ArmAfter(const engine::Component* trail, float seconds, std::function<void()> rearm);

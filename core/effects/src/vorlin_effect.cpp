@@ -56,7 +56,8 @@ void VorlinEffect::OnCreate() {
   transform()->SetLocalScale({1, 1, 0});
 }
 
-GameObject* VorlinEffect::Spawn(const std::shared_ptr<const Template>& source, const char* name, Vec3 position) {
+GameObject* VorlinEffect::Spawn(const std::shared_ptr<const Template>& source, const char* name,
+                                Vec3 position) {
   if (!source) {
     engine::LogError("VorlinEffect: the template \"{}\" is missing, so the effect is not shown", name);
     return nullptr;
@@ -64,14 +65,16 @@ GameObject* VorlinEffect::Spawn(const std::shared_ptr<const Template>& source, c
   return engine::Instantiate(source, position);
 }
 
-void VorlinEffect::ShowStarFamily(const std::shared_ptr<const Template>& source, const char* name, Vec2 position,
-                                  std::optional<float> scale, std::optional<ParticleColor> color) {
+void VorlinEffect::ShowStarFamily(const std::shared_ptr<const Template>& source, const char* name,
+                                  Vec2 position, std::optional<float> scale,
+                                  std::optional<ParticleColor> color) {
   GameObject* clone = Spawn(source, name, position);
   Effect_Star* star = EffectOf<Effect_Star>(clone, name, "Effect_Star");
   if (!star) return;
   if (scale) clone->transform()->SetLocalScale({*scale, *scale, *scale});
   if (color) {
-    if (auto* particles = clone->GetComponent<engine::ParticleEmitter>()) particles->SetStartColor(color->min, color->max);
+    if (auto* particles = clone->GetComponent<engine::ParticleEmitter>())
+      particles->SetStartColor(color->min, color->max);
   }
   star->Play();
 }

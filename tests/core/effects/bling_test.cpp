@@ -85,7 +85,8 @@ TEST_F(EffectsTest, TheDepartmentsBlingFliesOutAndGoesAfterItsLastSpark) {
   std::vector<Ref<GameObject>> refs(sparks.begin(), sparks.end());
   for (GameObject* spark : sparks) {
     const float s = spark->transform()->LocalScale().x;
-    EXPECT_TRUE(std::fabs(s - 1.02f) < 1e-5f || std::fabs(s - 1.19f) < 1e-5f || std::fabs(s - 1.36f) < 1e-5f) << s;
+    EXPECT_TRUE(std::fabs(s - 1.02f) < 1e-5f || std::fabs(s - 1.19f) < 1e-5f || std::fabs(s - 1.36f) < 1e-5f)
+        << s;
     EXPECT_EQ(Look(spark)->sortingLayerName, "WorldUI");
     EXPECT_EQ(Look(spark)->sortingOrder, 10000);
     EXPECT_EQ(Look(spark)->color, Color::White());
@@ -108,7 +109,8 @@ TEST_F(EffectsTest, TheDepartmentsBlingFliesOutAndGoesAfterItsLastSpark) {
     if (cloneRef) {
       int flying = 0;
       for (const auto& spark : refs) flying += spark ? 1 : 0;
-      if (flying == 0) ADD_FAILURE() << "the clone outlived its last spark by a frame (frame " << frame << ")";
+      if (flying == 0)
+        ADD_FAILURE() << "the clone outlived its last spark by a frame (frame " << frame << ")";
     }
   }
   EXPECT_FALSE(cloneRef) << "gone once every spark has landed";
@@ -139,8 +141,8 @@ TEST_P(BlingCount, MakesNineSparksPerCount) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Effects, BlingCount,
-                         ::testing::Values(CountCase{1, 9}, CountCase{0.1f, 0}, CountCase{0, 0}, CountCase{-1, 0},
-                                           CountCase{0.25f, 2}, CountCase{2, 18}));
+                         ::testing::Values(CountCase{1, 9}, CountCase{0.1f, 0}, CountCase{0, 0},
+                                           CountCase{-1, 0}, CountCase{0.25f, 2}, CountCase{2, 18}));
 
 TEST_F(EffectsTest, BlingSparksTakeTheGivenColour) {
   const Color purple = Effect_Bling::GetEdgeColor(Effect_Bling::EffectColorType::Purple);
@@ -159,12 +161,17 @@ TEST(BlingColours, EdgeColoursByType) {
     T type;
     Color color;
   } cases[] = {
-      {T::Blue, Color::FromBytes(24, 228, 236)},   {T::Green, Color::FromBytes(24, 230, 53)},
-      {T::Yellow, Color::FromBytes(255, 240, 58)}, {T::Red, Color::FromBytes(255, 58, 102)},
-      {T::Purple, Color::FromBytes(158, 58, 255)}, {T::Gray, Color::FromBytes(160, 160, 160)},
-      {T::None, Color::Black()},                   {static_cast<T>(42), Color::Black()},
+      {T::Blue, Color::FromBytes(24, 228, 236)},
+      {T::Green, Color::FromBytes(24, 230, 53)},
+      {T::Yellow, Color::FromBytes(255, 240, 58)},
+      {T::Red, Color::FromBytes(255, 58, 102)},
+      {T::Purple, Color::FromBytes(158, 58, 255)},
+      {T::Gray, Color::FromBytes(160, 160, 160)},
+      {T::None, Color::Black()},
+      {static_cast<T>(42), Color::Black()},
   };
-  for (const auto& c : cases) EXPECT_EQ(Effect_Bling::GetEdgeColor(c.type), c.color) << static_cast<int>(c.type);
+  for (const auto& c : cases)
+    EXPECT_EQ(Effect_Bling::GetEdgeColor(c.type), c.color) << static_cast<int>(c.type);
 }
 
 }  // namespace

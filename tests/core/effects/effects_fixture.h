@@ -75,7 +75,8 @@ class EffectsWorld {
   static std::vector<engine::GameObject*> Children(const engine::GameObject* parent) {
     std::vector<engine::GameObject*> out;
     for (int i = 0; i < parent->transform()->ChildCount(); ++i)
-      if (auto* c = parent->transform()->GetChild(i); c && !c->gameObject()->IsDestroyed()) out.push_back(c->gameObject());
+      if (auto* c = parent->transform()->GetChild(i); c && !c->gameObject()->IsDestroyed())
+        out.push_back(c->gameObject());
     return out;
   }
 

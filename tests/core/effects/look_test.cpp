@@ -1,6 +1,6 @@
 // The effects must be plain to see over a scene: each one, a few frames in, changes a good part of
-// the picture around where it was asked for, and is gone from it once it is over. With
-// HP_EFFECT_SHOTS=<dir> the frames are also saved there as PNGs to look at.
+// the picture around where it was asked for (an empty sprite path or a wrong layer shows as
+// nothing). With HP_EFFECT_SHOTS=<dir> a contact sheet of each effect is saved there to look at.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -21,9 +21,9 @@ using engine::Vec3;
 struct Look {
   const char* name;
   std::function<void(Vorlin::VorlinEffect&)> show;
-  Vec2 at;      // where the effect is centred, world units
-  int frames;   // how far in the picture is taken
-  float radius; // the box around `at` (world units) that should change
+  Vec2 at;       // where the effect is centred, world units
+  int frames;    // how far in the picture is taken
+  float radius;  // the box around `at` (world units) that should change
   int minimumChangedPercent;
   int cropPixels = 300;  // the contact sheet's square
 };
@@ -102,16 +102,71 @@ TEST_P(EffectLook, ContactSheet) {
 
 INSTANTIATE_TEST_SUITE_P(
     Effects, EffectLook,
-    ::testing::Values(
-        Look{"star360", [](auto& e) { e.ShowStar360(Vec2{0, 0}, 1); }, {0, 0}, 6, 1.5f, 10},
-        Look{"star180", [](auto& e) { e.ShowStar180(Vec2{0, 0}, 1); }, {0, 0.5f}, 6, 1.5f, 10},
-        Look{"shinestar", [](auto& e) { e.ShowShineStar(Vec2{0, 0}); }, {0, 0}, 5, 1, 10},
-        Look{"smoke", [](auto& e) { e.ShowSmoke(Vec2{0, 0}, 1); }, {0, 0}, 6, 1.2f, 15},
-        Look{"heart", [](auto& e) { e.ShowHeart(Vec2{0, 0}); }, {0, 0.5f}, 6, 1, 10},
-        Look{"water", [](auto& e) { e.ShowWater(Vec3{0, 0, 0}); }, {0, 0.5f}, 6, 1.2f, 5},
-        Look{"click", [](auto& e) { e.ShowClick(Vec3{0, 0, 0}); }, {0, 0}, 4, 0.6f, 10},
-        Look{"bling", [](auto& e) { e.ShowBling(Vec2{0, 0}, 1.2f, 1.7f, 0, 1); }, {0, 0}, 9, 1.3f, 5},
-        Look{"twinkle", [](auto& e) { e.ShowTwinkleOnScreen(); }, {0, 0}, 60, 4, 2, 720}),
+    ::testing::Values(Look{"star360",
+                           [](auto& e) {
+                             e.ShowStar360(Vec2{0, 0}, 1);
+                           },
+                           {0, 0},
+                           6,
+                           1.5f,
+                           10},
+                      Look{"star180",
+                           [](auto& e) {
+                             e.ShowStar180(Vec2{0, 0}, 1);
+                           },
+                           {0, 0.5f},
+                           6,
+                           1.5f,
+                           10},
+                      Look{"shinestar",
+                           [](auto& e) {
+                             e.ShowShineStar(Vec2{0, 0});
+                           },
+                           {0, 0},
+                           5,
+                           1,
+                           10},
+                      Look{"smoke",
+                           [](auto& e) {
+                             e.ShowSmoke(Vec2{0, 0}, 1);
+                           },
+                           {0, 0},
+                           6,
+                           1.2f,
+                           15},
+                      Look{"heart",
+                           [](auto& e) {
+                             e.ShowHeart(Vec2{0, 0});
+                           },
+                           {0, 0.5f},
+                           6,
+                           1,
+                           10},
+                      Look{"water",
+                           [](auto& e) {
+                             e.ShowWater(Vec3{0, 0, 0});
+                           },
+                           {0, 0.5f},
+                           6,
+                           1.2f,
+                           5},
+                      Look{"click",
+                           [](auto& e) {
+                             e.ShowClick(Vec3{0, 0, 0});
+                           },
+                           {0, 0},
+                           4,
+                           0.6f,
+                           10},
+                      Look{"bling",
+                           [](auto& e) {
+                             e.ShowBling(Vec2{0, 0}, 1.2f, 1.7f, 0, 1);
+                           },
+                           {0, 0},
+                           9,
+                           1.3f,
+                           5},
+                      Look{"twinkle", [](auto& e) { e.ShowTwinkleOnScreen(); }, {0, 0}, 60, 4, 2, 720}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -68,10 +68,11 @@ TEST_F(EffectsTest, ThreeDimensionalRequestsLandOnTheFlatPlane) {
 // The game's ten templates build without a single content line (unknown component or field,
 // missing sprite), the way the all-content check reads them.
 TEST_F(EffectsTest, EveryTemplateBuildsCleanly) {
-  for (const char* name : {VorlinEffect::CLICK_EFFECT, VorlinEffect::DRAG_EFFECT, VorlinEffect::BLING_EFFECT,
-                           VorlinEffect::TWINKLE_EFFECT, VorlinEffect::STAR_EFFECT_180, VorlinEffect::STAR_EFFECT_360,
-                           VorlinEffect::WATER_EFFECT, VorlinEffect::HEART_EFFECT, VorlinEffect::SMOKE_EFFECT,
-                           VorlinEffect::SHINE_STAR_EFFECT}) {
+  for (const char* name :
+       {VorlinEffect::CLICK_EFFECT, VorlinEffect::DRAG_EFFECT, VorlinEffect::BLING_EFFECT,
+        VorlinEffect::TWINKLE_EFFECT, VorlinEffect::STAR_EFFECT_180, VorlinEffect::STAR_EFFECT_360,
+        VorlinEffect::WATER_EFFECT, VorlinEffect::HEART_EFFECT, VorlinEffect::SMOKE_EFFECT,
+        VorlinEffect::SHINE_STAR_EFFECT}) {
     world_.Log().Clear();
     const auto source = engine::Resources::LoadTemplate(name);
     ASSERT_TRUE(source) << name;
@@ -149,24 +150,65 @@ TEST_P(Requests, SpawnsItsCloneAndCleansUp) {
 
 INSTANTIATE_TEST_SUITE_P(
     Effects, Requests,
-    ::testing::Values(
-        Request{"Star360", "Effect_Star360", [](auto& e) { e.ShowStar360(Vec3{0, 0, 5}, 1); }, 2.05f},
-        Request{"Star180", "Effect_Star180", [](auto& e) { e.ShowStar180(Vec2{0, 0}, 1); }, 2.05f},
-        Request{"Smoke", "Effect_Smoke", [](auto& e) { e.ShowSmoke(Vec2{0, 0}, 1); }, 2.05f},
-        Request{"Heart", "Effect_Heart", [](auto& e) { e.ShowHeart(Vec2{0, 0}); }, 2.05f},
-        Request{"ShineStar", "Effect_ShineStar", [](auto& e) { e.ShowShineStar(Vec2{0, 0}); }, 2.05f},
-        Request{"Click", "Effect_Click", [](auto& e) { e.ShowClick(Vec3{0, 0, 0}); }, 0.5f},
-        Request{"Effect", "Effect_Click", [](auto& e) { e.ShowEffect(Vec3{0, 0, 3}); }, 0.5f},
-        Request{"Bling", "Effect_Bling", [](auto& e) { e.ShowBling(Vec2{0, 0}, 1.2f, 1.7f, 0, 1); }, 0.7f},
-        Request{"Twinkle", "Effect_Twinkle", [](auto& e) { e.ShowTwinkle({0, 0}, {2, 1}, 1, 0, 1); }, 0},
-        Request{"Water", "Effect_Water", [](auto& e) { e.ShowWater(Vec3{0, 0, 0}); }, 0},
-        // Never pressed, so never released: the trail waits for its finger.
-        Request{"Drag", "Effect_Drag", [](auto& e) { e.ShowDrag(); }, 0}),
+    ::testing::Values(Request{"Star360", "Effect_Star360",
+                              [](auto& e) {
+                                e.ShowStar360(Vec3{0, 0, 5}, 1);
+                              },
+                              2.05f},
+                      Request{"Star180", "Effect_Star180",
+                              [](auto& e) {
+                                e.ShowStar180(Vec2{0, 0}, 1);
+                              },
+                              2.05f},
+                      Request{"Smoke", "Effect_Smoke",
+                              [](auto& e) {
+                                e.ShowSmoke(Vec2{0, 0}, 1);
+                              },
+                              2.05f},
+                      Request{"Heart", "Effect_Heart",
+                              [](auto& e) {
+                                e.ShowHeart(Vec2{0, 0});
+                              },
+                              2.05f},
+                      Request{"ShineStar", "Effect_ShineStar",
+                              [](auto& e) {
+                                e.ShowShineStar(Vec2{0, 0});
+                              },
+                              2.05f},
+                      Request{"Click", "Effect_Click",
+                              [](auto& e) {
+                                e.ShowClick(Vec3{0, 0, 0});
+                              },
+                              0.5f},
+                      Request{"Effect", "Effect_Click",
+                              [](auto& e) {
+                                e.ShowEffect(Vec3{0, 0, 3});
+                              },
+                              0.5f},
+                      Request{"Bling", "Effect_Bling",
+                              [](auto& e) {
+                                e.ShowBling(Vec2{0, 0}, 1.2f, 1.7f, 0, 1);
+                              },
+                              0.7f},
+                      Request{"Twinkle", "Effect_Twinkle",
+                              [](auto& e) {
+                                e.ShowTwinkle({0, 0}, {2, 1}, 1, 0, 1);
+                              },
+                              0},
+                      Request{"Water", "Effect_Water",
+                              [](auto& e) {
+                                e.ShowWater(Vec3{0, 0, 0});
+                              },
+                              0},
+                      // Never pressed, so never released: the trail waits for its finger.
+                      Request{"Drag", "Effect_Drag", [](auto& e) { e.ShowDrag(); }, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A template that is not in the resources: each request for it fails with a line naming it, and
 // nothing else happens.
-class MissingTemplate : public ::testing::Test, public EffectsWorld, public ::testing::WithParamInterface<Request> {
+class MissingTemplate : public ::testing::Test,
+                        public EffectsWorld,
+                        public ::testing::WithParamInterface<Request> {
  protected:
   MissingTemplate() : EffectsWorld(Roots::Broken()) {}
 };
@@ -185,15 +227,38 @@ TEST_P(MissingTemplate, FailsWithALogLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Effects, MissingTemplate,
-    ::testing::Values(
-        Request{"Star360", "Effect_Star360", [](auto& e) { e.ShowStar360(Vec2{1, 2}, 1); }, 0},
-        Request{"Star180", "Effect_Star180", [](auto& e) { e.ShowStar180(Vec2{0, 0}, 1); }, 0},
-        Request{"Smoke", "Effect_Smoke", [](auto& e) { e.ShowSmoke(Vec2{0, 0}, 1); }, 0},
-        Request{"Heart", "Effect_Heart", [](auto& e) { e.ShowHeart(Vec2{0, 0}); }, 0},
-        Request{"ShineStar", "Effect_ShineStar", [](auto& e) { e.ShowShineStar(Vec2{0, 0}); }, 0},
-        Request{"Twinkle", "Effect_Twinkle", [](auto& e) { e.ShowTwinkleOnScreen(); }, 0},
-        Request{"Water", "Effect_Water", [](auto& e) { e.ShowWater(Vec3{0, 0, 0}); }, 0},
-        Request{"Drag", "Effect_Drag", [](auto& e) { EXPECT_EQ(e.ShowDrag(), nullptr); }, 0}),
+    ::testing::Values(Request{"Star360", "Effect_Star360",
+                              [](auto& e) {
+                                e.ShowStar360(Vec2{1, 2}, 1);
+                              },
+                              0},
+                      Request{"Star180", "Effect_Star180",
+                              [](auto& e) {
+                                e.ShowStar180(Vec2{0, 0}, 1);
+                              },
+                              0},
+                      Request{"Smoke", "Effect_Smoke",
+                              [](auto& e) {
+                                e.ShowSmoke(Vec2{0, 0}, 1);
+                              },
+                              0},
+                      Request{"Heart", "Effect_Heart",
+                              [](auto& e) {
+                                e.ShowHeart(Vec2{0, 0});
+                              },
+                              0},
+                      Request{"ShineStar", "Effect_ShineStar",
+                              [](auto& e) {
+                                e.ShowShineStar(Vec2{0, 0});
+                              },
+                              0},
+                      Request{"Twinkle", "Effect_Twinkle", [](auto& e) { e.ShowTwinkleOnScreen(); }, 0},
+                      Request{"Water", "Effect_Water",
+                              [](auto& e) {
+                                e.ShowWater(Vec3{0, 0, 0});
+                              },
+                              0},
+                      Request{"Drag", "Effect_Drag", [](auto& e) { EXPECT_EQ(e.ShowDrag(), nullptr); }, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A clone without its effect component cannot play: a line, and the clone is taken away.

@@ -4,9 +4,9 @@
 
 #include "core/effects/effect_drag.h"
 #include "core/effects/effect_drag_none_click.h"
-#include "effects_fixture.h"
 #include "core/input/input_manager.h"
 #include "core/input/user_input.h"
+#include "effects_fixture.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
@@ -63,7 +63,7 @@ TEST_P(DragPace, DropsParticlesAsTheFingerMoves) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Effects, DragPace,
-                         ::testing::Values(PaceCase{3.5f, 0.08f, 4},     // at most 5 px: every 0.08 s
+                         ::testing::Values(PaceCase{3.5f, 0.08f, 4},  // at most 5 px: every 0.08 s
                                            PaceCase{5.5f, 0.08f, 4},
                                            PaceCase{6.5f, 0.04f, 6},     // below 8 px: every 0.04 s
                                            PaceCase{20.5f, 0.01f, 12},   // faster: every frame
@@ -187,7 +187,8 @@ TEST_F(OwnTrail, MovesInWorldUnitsAndDropsItsParticlesUnderTheirParent) {
     EXPECT_EQ(static_cast<int>(Particles(holder).size() - before), c.particlesIn12Frames) << c.unitsPerFrame;
     EXPECT_FLOAT_EQ(trail->interval, c.interval) << c.unitsPerFrame;
   }
-  for (const auto& p : Particles(holder)) EXPECT_EQ(p->GetComponent<engine::SpriteRenderer>()->sortingOrder, 7);
+  for (const auto& p : Particles(holder))
+    EXPECT_EQ(p->GetComponent<engine::SpriteRenderer>()->sortingOrder, 7);
   EXPECT_TRUE(Particles(trail->gameObject()).empty());
 }
 

@@ -42,10 +42,10 @@ TEST_P(TwinkleCount, OneSparklePerCellOfTheField) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Effects, TwinkleCount,
-                         ::testing::Values(FieldCase{{2, 1}, 1, 6},        // (2 + 1) x (1 + 1)
-                                           FieldCase{{2, 1}, 0.5f, 3},     // a fraction of the cells
-                                           FieldCase{{2, 1}, 0.6f, 4},     // 3.6 rounds up
-                                           FieldCase{{0, 0}, 1, 1},        // a point still twinkles once
+                         ::testing::Values(FieldCase{{2, 1}, 1, 6},          // (2 + 1) x (1 + 1)
+                                           FieldCase{{2, 1}, 0.5f, 3},       // a fraction of the cells
+                                           FieldCase{{2, 1}, 0.6f, 4},       // 3.6 rounds up
+                                           FieldCase{{0, 0}, 1, 1},          // a point still twinkles once
                                            FieldCase{{1.39f, 0.69f}, 1, 2},  // whole cells only
                                            FieldCase{{2, 1}, 0, 0}));
 
@@ -117,7 +117,8 @@ TEST_F(EffectsTest, TwinkleTakesPlaceThenSizePerSparkle) {
 TEST_F(EffectsTest, NothingTwinklesBeforeTheDelay) {
   Effects().ShowTwinkle({0, 0}, {2, 1}, 1, 0.5f, 1);
   world_.RunSeconds(0.4f);
-  for (GameObject* s : Children(Container())) EXPECT_EQ(s->GetComponent<engine::SpriteRenderer>()->color.a, 0);
+  for (GameObject* s : Children(Container()))
+    EXPECT_EQ(s->GetComponent<engine::SpriteRenderer>()->color.a, 0);
   world_.RunSeconds(0.2f);
   EXPECT_GT(Children(Container()).size(), 0u);
 }
@@ -127,7 +128,9 @@ struct ScreenCase {
   int sparkles;
 };
 
-class TwinkleOnScreen : public ::testing::Test, public EffectsWorld, public ::testing::WithParamInterface<ScreenCase> {
+class TwinkleOnScreen : public ::testing::Test,
+                        public EffectsWorld,
+                        public ::testing::WithParamInterface<ScreenCase> {
  protected:
   TwinkleOnScreen() : EffectsWorld(Roots::Game(), GetParam().width, GetParam().height) {}
 };

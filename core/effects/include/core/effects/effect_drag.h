@@ -25,10 +25,10 @@ class Effect_Drag : public engine::Component {
   std::shared_ptr<const engine::Sprite> _curSprite;  // the particle
   engine::Color _color = engine::Color::White();
   float _scale = 1;
-  float _interval = 0.2f;     // the re-arm interval last chosen
-  int _distanceValue = 0;     // the last movement, whole pixels
-  engine::Vec2 _beginPos;     // the previous pointer position (world); (0, 0) until the first
-  bool _createStatus = false; // waiting for the re-arm
+  float _interval = 0.2f;      // the re-arm interval last chosen
+  int _distanceValue = 0;      // the last movement, whole pixels
+  engine::Vec2 _beginPos;      // the previous pointer position (world); (0, 0) until the first
+  bool _createStatus = false;  // waiting for the re-arm
   float _afterTouchEndTimer = 0;
   bool touchEnded = false;
 

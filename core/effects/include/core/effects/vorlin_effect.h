@@ -74,7 +74,8 @@ class VorlinEffect : public PersistentSingleton<VorlinEffect> {
   engine::GameObject* ShowBling(engine::Vec2 position, float distance, float scale, float delay, float count,
                                 std::optional<engine::Color> color = std::nullopt, bool useSound = true);
   // Sparkles appearing one after another over a field of activeSize centred on `center`.
-  void ShowTwinkle(engine::Vec2 center, engine::Vec2 activeSize, float twincleScale, float delay, float cntVal);
+  void ShowTwinkle(engine::Vec2 center, engine::Vec2 activeSize, float twincleScale, float delay,
+                   float cntVal);
   // A field over nearly the whole visible world.
   void ShowTwinkleOnScreen();
 
@@ -99,8 +100,8 @@ class VorlinEffect : public PersistentSingleton<VorlinEffect> {
   // The clone at the position, or null with a log line when the template is missing.
   engine::GameObject* Spawn(const std::shared_ptr<const engine::Template>& source, const char* name,
                             engine::Vec3 position);
-  void ShowStarFamily(const std::shared_ptr<const engine::Template>& source, const char* name, engine::Vec2 position,
-                      std::optional<float> scale, std::optional<ParticleColor> color);
+  void ShowStarFamily(const std::shared_ptr<const engine::Template>& source, const char* name,
+                      engine::Vec2 position, std::optional<float> scale, std::optional<ParticleColor> color);
 };
 
 }  // namespace Vorlin
