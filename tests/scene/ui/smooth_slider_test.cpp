@@ -41,7 +41,9 @@ class SmoothSliderTest : public ::testing::Test {
   void RunOut(bool filling = true, int maxFrames = 300) {
     for (int i = 0; i < maxFrames && engine::World::Routines().RunningCount() > 0; ++i) {
       world_.RunFrames(1);
-      if (filling) ASSERT_LE(gauge_->Value(), gauge_->ToValue() + 1e-4f) << "frame " << i;
+      if (filling) {
+        ASSERT_LE(gauge_->Value(), gauge_->ToValue() + 1e-4f) << "frame " << i;
+      }
       ASSERT_LE(gauge_->Value(), slider_->MaxValue()) << "frame " << i;
     }
     ASSERT_EQ(engine::World::Routines().RunningCount(), 0u) << "a glide never ended";

@@ -1,0 +1,57 @@
+#include "scene/behaviours/behaviours_types.h"
+
+#include "engine/reflect.h"
+#include "scene/behaviours/drag_item.h"
+#include "scene/behaviours/find_target.h"
+#include "scene/behaviours/item_finder.h"
+#include "scene/behaviours/pharm_kind.h"
+#include "scene/behaviours/transform_data.h"
+#include "scene/behaviours/wave_item.h"
+
+void RegisterSceneBehavioursTypes() {
+  using engine::Registry;
+  Registry::RegisterEnum<DragItem::EDragState>("DragItem.EDragState",
+                                               {{"Normal", DragItem::EDragState::Normal},
+                                                {"Drag", DragItem::EDragState::Drag},
+                                                {"DragComplete", DragItem::EDragState::DragComplete},
+                                                {"DragFail", DragItem::EDragState::DragFail}});
+  Registry::Register<TransformData>("TransformData");
+  Registry::Register<DragItem>("DragItem");
+  Registry::Register<WaveItem>("WaveItem");
+
+  Registry::RegisterEnum<PharmKind>("PharmBoard.EKind", {{"Syrup", PharmKind::Syrup},
+                                                         {"Pill", PharmKind::Pill},
+                                                         {"PowderPack", PharmKind::PowderPack},
+                                                         {"PillDozen", PharmKind::PillDozen},
+                                                         {"Vitamin", PharmKind::Vitamin}});
+  Registry::RegisterEnum<SyrupColor>("Syrup.EColor", {{"Pink", SyrupColor::Pink},
+                                                      {"Yellow", SyrupColor::Yellow},
+                                                      {"Purple", SyrupColor::Purple},
+                                                      {"Red", SyrupColor::Red},
+                                                      {"Orange", SyrupColor::Orange},
+                                                      {"Max", SyrupColor::Max}});
+  Registry::RegisterEnum<PillColor>("Pill.EColor", {{"Pink", PillColor::Pink},
+                                                    {"Yellow", PillColor::Yellow},
+                                                    {"Purple", PillColor::Purple},
+                                                    {"Red", PillColor::Red},
+                                                    {"Orange", PillColor::Orange},
+                                                    {"Max", PillColor::Max}});
+  Registry::RegisterEnum<PowderPackColor>(
+      "PowderPack.EColor",
+      {{"Yellow", PowderPackColor::Yellow}, {"Red", PowderPackColor::Red}, {"Max", PowderPackColor::Max}});
+  Registry::RegisterEnum<PillDozenColor>("PillDozen.EColor", {{"Red", PillDozenColor::Red},
+                                                              {"Blue", PillDozenColor::Blue},
+                                                              {"Yellow", PillDozenColor::Yellow},
+                                                              {"Max", PillDozenColor::Max}});
+  Registry::RegisterEnum<VitaminColor>("Vitamin.EColor", {{"Green", VitaminColor::Green},
+                                                          {"Red", VitaminColor::Red},
+                                                          {"Purple", VitaminColor::Purple},
+                                                          {"Max", VitaminColor::Max}});
+  Registry::Register<FindTarget>("FindTarget");
+
+  Registry::RegisterEnum<ItemFinder::ArrowType>("ItemFinder.ArrowType", {{"None", ItemFinder::ArrowType::None},
+                                                                         {"Left", ItemFinder::ArrowType::Left},
+                                                                         {"Right", ItemFinder::ArrowType::Right}});
+  Registry::Register<ItemFinder>("ItemFinder");
+  Registry::Register<ItemFinderTarget>("ItemFinderTarget");
+}
