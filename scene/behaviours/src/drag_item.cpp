@@ -30,6 +30,10 @@ void DragItem::OnStart() {
 }
 
 void DragItem::SetDragState(EDragState state) {
+  if (state < EDragState::Normal || state > EDragState::DragFail) {
+    engine::LogError("DragItem {}: {} is no drag state; ignored", gameObject()->Path(), int(state));
+    return;
+  }
   for (auto& change : changesByState) change->Action(state);
   if ((state == EDragState::DragComplete || state == EDragState::DragFail) && !changeTransform) {
     SetDragState(EDragState::Normal);

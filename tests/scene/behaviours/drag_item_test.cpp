@@ -189,8 +189,8 @@ TEST_F(DragItemTest, FailedDropsShareOneTimer) {
 }
 
 // Flags asking for a sorting group or a sprite renderer the object lacks: warnings, and the
-// other reactions still work.
-TEST_F(DragItemTest, MissingGroupOrRendererIsAWarning) {
+// other reactions still work. A state number that names no state is refused.
+TEST_F(DragItemTest, BadContentIsSafe) {
   engine::GameObject* g = engine::GameObject::Create("Bare");
   DragItem* item = g->AddComponent<DragItem>();
   item->changeSprite = true;
@@ -203,6 +203,12 @@ TEST_F(DragItemTest, MissingGroupOrRendererIsAWarning) {
   item->SetDragState(State::DragFail);
   world_.RunSeconds(0.2f);
   EXPECT_EQ(item->DragState(), State::Normal);
+
+  for (int bad : {4, -1}) {
+    ASSERT_TRUE(engine::Registry::Invoke(*item, "SetDragState", bad));
+    EXPECT_EQ(item->DragState(), State::Normal) << bad;
+  }
+  EXPECT_EQ(world_.Log().Count("is no drag state", engine::LogLevel::Error), 2);
 }
 
 // The piece as scene data wires it: its touch input's press binds Drag and its release DragFail.
