@@ -1,5 +1,7 @@
 // Every scene directory's types, for the app and for scene-level tests. A directory takes part
 // once its library exists; each exposes RegisterScene<Dir>Types().
+#include "engine/reflect.h"
+#include "scene/flow/demo/framework_demo_step.h"
 #include "scene/flow/flow_types.h"
 #include "scene/scene_types.h"
 
@@ -30,4 +32,5 @@ void RegisterSceneTypes() {
 #ifdef HP_HAVE_SCENE_UI
   RegisterSceneUiTypes();
 #endif
+  engine::Registry::Register<FrameworkDemoStep>("FrameworkDemoStep");
 }

@@ -75,7 +75,9 @@ void GameBase::Switch() {
   }
 }
 
-void GameBase::NextScene(EScene nextScene, bool useFade) {
+void GameBase::NextScene(EScene nextScene, bool useFade) { NextSceneByName(SceneName(nextScene), useFade); }
+
+void GameBase::NextSceneByName(const std::string& nextScene, bool useFade) {
   if (_changing) return;
   _changing = true;  // for good: the scene is replaced
   ++guardSerial_;

@@ -10,7 +10,7 @@
 namespace {
 
 struct SceneRequest {
-  EScene scene;
+  std::string scene;
   int loadsBefore;  // the manager's load count when the fade began
   bool done = false;
 };
@@ -45,7 +45,7 @@ engine::Routine CLoadWhenFadeEnds(std::shared_ptr<SceneRequest> request) {
   auto waiting = [&request] { return !request->done && (StillQueued(*request) || Fading()); };
   co_await engine::WaitWhile(waiting);
   if (request->done) co_return;
-  const std::string name = SceneName(request->scene);
+  const std::string& name = request->scene;
   if (SceneLoadManager::Instance()->LoadRequestCount() != request->loadsBefore) {
     engine::LogWarning("another scene load was asked for while fading out to {}; {} is not loaded", name, name);
     co_return;
@@ -56,9 +56,9 @@ engine::Routine CLoadWhenFadeEnds(std::shared_ptr<SceneRequest> request) {
 
 }  // namespace
 
-void FadeOutThenLoad(EScene scene, float fadeTime) {
+void FadeOutThenLoad(const std::string& sceneName, float fadeTime) {
   SceneLoadManager* manager = SceneLoadManager::Instance();
-  auto request = std::make_shared<SceneRequest>(SceneRequest{scene, manager->LoadRequestCount()});
+  auto request = std::make_shared<SceneRequest>(SceneRequest{sceneName, manager->LoadRequestCount()});
   Util::Instance()->FadeOut(fadeTime, LoadAtFadeEnd{request});
   if (!request->done) manager->StartRoutine(CLoadWhenFadeEnds(request));  // already black: loaded now
 }

@@ -35,8 +35,9 @@ void SceneLoadManager::OnDisable() {
   engine::SceneManager::sceneUnloaded.RemoveListener(std::exchange(unloadedListener_, 0));
 }
 
-void SceneLoadManager::LoadScene(EScene scene) {
-  const std::string name = SceneName(scene);
+void SceneLoadManager::LoadScene(EScene scene) { LoadScene(SceneName(scene)); }
+
+void SceneLoadManager::LoadScene(const std::string& name) {
   engine::Log("LoadScene : {0}", name);
   ++loadRequests_;
   using Vorlin::Module::Sound::SoundManager;

@@ -65,6 +65,9 @@ class GameBase : public engine::Component {
  protected:
   GameBase() = default;
 
+  // NextScene by scene name, for scenes EScene does not list (the framework's demo).
+  void NextSceneByName(const std::string& sceneName, bool useFade);
+
   engine::Routine CInterstitialWithFade(std::function<void()> onEnded);
   engine::Routine CShowText(engine::Ref<TextBox> textBox, std::string soundKey);
   engine::Routine CCheckSkip();

@@ -29,6 +29,8 @@ class SceneLoadManager : public PersistentSingleton<SceneLoadManager> {
   engine::AsyncSceneLoad asyncOperation;
 
   void LoadScene(EScene scene);
+  // The same by scene name, for scenes EScene does not list (the framework's demo).
+  void LoadScene(const std::string& sceneName);
   void LoadSceneAsync(EScene scene, bool allowAutoActive, std::function<void()> loadComplete);
   void ActiveScene();
   // The background load as a routine, for callers that start it on the manager themselves.
