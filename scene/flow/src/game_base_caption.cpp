@@ -34,7 +34,8 @@ engine::Routine GameBase::CShowText(engine::Ref<TextBox> textBox, std::string so
   curNarrKey = soundKey;
   float duration = kSilentCaptionSeconds;
   // A key without a row plays nothing and gives length 0: the caption then lasts one frame.
-  if (!soundKey.empty()) duration = SoundManager::Instance()->PlayNarrationByKey(soundKey, -1, 0, nullptr).length;
+  if (!soundKey.empty())
+    duration = SoundManager::Instance()->PlayNarrationByKey(soundKey, -1, 0, nullptr).length;
   if (TextBox* box = textBox.Get()) {
     box->Show(nullptr);
   } else {

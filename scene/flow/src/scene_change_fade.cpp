@@ -47,7 +47,8 @@ engine::Routine CLoadWhenFadeEnds(std::shared_ptr<SceneRequest> request) {
   if (request->done) co_return;
   const std::string& name = request->scene;
   if (SceneLoadManager::Instance()->LoadRequestCount() != request->loadsBefore) {
-    engine::LogWarning("another scene load was asked for while fading out to {}; {} is not loaded", name, name);
+    engine::LogWarning("another scene load was asked for while fading out to {}; {} is not loaded", name,
+                       name);
     co_return;
   }
   engine::LogWarning("the fade out to {} was replaced by another fade; loading {} now", name, name);

@@ -18,16 +18,12 @@ void KillTweensAndResetTime() {
 
 }  // namespace
 
-void SceneLoadManager::OnCreate() {
-  PersistentSingleton<SceneLoadManager>::OnCreate();
-}
-
 void SceneLoadManager::OnEnable() {
   if (IsDestroyed()) return;  // a second manager on its way out
   loadedListener_ =
       engine::SceneManager::sceneLoaded.AddListener([this](const std::string& s) { OnSceneLoaded(s); }, this);
-  unloadedListener_ =
-      engine::SceneManager::sceneUnloaded.AddListener([this](const std::string& s) { OnSceneUnLoaded(s); }, this);
+  unloadedListener_ = engine::SceneManager::sceneUnloaded.AddListener(
+      [this](const std::string& s) { OnSceneUnLoaded(s); }, this);
 }
 
 void SceneLoadManager::OnDisable() {
@@ -46,7 +42,8 @@ void SceneLoadManager::LoadScene(const std::string& name) {
   engine::SceneManager::LoadScene(name);
 }
 
-void SceneLoadManager::LoadSceneAsync(EScene scene, bool allowAutoActive, std::function<void()> loadComplete) {
+void SceneLoadManager::LoadSceneAsync(EScene scene, bool allowAutoActive,
+                                      std::function<void()> loadComplete) {
   StartRoutine(CLoadSceneAsync(scene, allowAutoActive, std::move(loadComplete)));
 }
 

@@ -16,7 +16,8 @@ class CaptionTest : public FlowTest {
     engine::GameObject* ui = Build(R"({"name": "UI", "components": [
         {"Canvas": {"renderMode": "ScreenSpaceOverlay"}}, {"UIRaycaster": {}}], "children": [
       {"name": "Caption", "active": false, "components": [
-        {"UIRect": {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "anchoredPosition": [0, 120], "sizeDelta": [900, 120]}},
+        {"UIRect": {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "anchoredPosition": [0, 120],
+                    "sizeDelta": [900, 120]}},
         {"TextBox": {"msg": {"ref": "UI/Caption/Msg", "component": "Text"},
                      "bg": {"ref": "UI/Caption/Bg", "component": "Image"},
                      "showDuration": 0.5, "hideDuration": 0.5}}], "children": [
@@ -107,7 +108,8 @@ TEST_F(CaptionTest, AnUnskippableCaptionIgnoresTapsButNotAForcedSkip) {
   world_.RunSeconds(1);
   EXPECT_TRUE(box_->IsShow());
   std::string error;
-  ASSERT_TRUE(engine::Registry::Invoke(*step_, "ForceSkipTextBox", {}, &error)) << error;  // as a button binds it
+  ASSERT_TRUE(engine::Registry::Invoke(*step_, "ForceSkipTextBox", {}, &error))
+      << error;  // as a button binds it
   EXPECT_LE(FramesToEnd(), int(kHide * 30) + 1);
   EXPECT_FALSE(box_->gameObject()->ActiveSelf());
 }

@@ -85,8 +85,9 @@ class FlowTest : public ::testing::Test {
   FlowTest() : scratch_(MakeScratch()), world_(Options(scratch_)) {
     engine::Prefs::SetDirectory(scratch_ / "prefs");
     engine::native::Bridge::Clear();
-    plugin_ = engine::native::FakePlugin::InstallFor(
-        {Vorlin::Module::Native::AndroidManager::UTIL_CLASS, Vorlin::Module::Native::AndroidManager::ADMOB_MANAGER_CLASS});
+    plugin_ =
+        engine::native::FakePlugin::InstallFor({Vorlin::Module::Native::AndroidManager::UTIL_CLASS,
+                                                Vorlin::Module::Native::AndroidManager::ADMOB_MANAGER_CLASS});
     AdmobController::SetClock([this] { return clock_; });
     Loading::Hide();
     engine::GameObject* cam = engine::GameObject::Create("Main Camera");
@@ -107,7 +108,8 @@ class FlowTest : public ::testing::Test {
   // A small scene file the loader finds by name: one object named after the scene.
   void WriteScene(const std::string& name) {
     fs::create_directories(scratch_ / "scenes");
-    std::ofstream(scratch_ / "scenes" / (name + ".json")) << R"({"objects": [{"name": ")" << name << R"("}]})";
+    std::ofstream(scratch_ / "scenes" / (name + ".json"))
+        << R"({"objects": [{"name": ")" << name << R"("}]})";
   }
 
   // Builds one object tree from scene data ({"name": ..., "components": [...], ...}).
@@ -125,7 +127,8 @@ class FlowTest : public ::testing::Test {
   // Runs one frame with `work` done in its update phase, where steps make their calls.
   template <class F>
   void InFrame(F work) {
-    const engine::PhaseHandlerId id = engine::World::AddPhaseHandler(engine::Phase::Update, [&work] { work(); });
+    const engine::PhaseHandlerId id =
+        engine::World::AddPhaseHandler(engine::Phase::Update, [&work] { work(); });
     world_.RunFrames(1);
     engine::World::RemovePhaseHandler(id);
   }
@@ -155,7 +158,9 @@ class FlowTest : public ::testing::Test {
     table->soundSourceList = std::move(rows);
     SoundManager::Instance()->InitSoundSourceData(table);
   }
-  static bool NarrationPlaying(const std::string& key) { return SoundManager::Instance()->GetNarrationByKey(key); }
+  static bool NarrationPlaying(const std::string& key) {
+    return SoundManager::Instance()->GetNarrationByKey(key);
+  }
 
   static float Darkness() { return Util::Instance()->fadeDarkObj->color.a; }
   void AdvanceClock(double seconds) { clock_ += int64_t(seconds * double(kTicksPerSecond)); }

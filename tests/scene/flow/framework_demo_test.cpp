@@ -32,7 +32,9 @@ class FrameworkDemoTest : public FlowTest {
   static float Gauge() {
     return Object("Steps/Hold/GaugeCanvas/Gauge")->GetComponent<engine::ui::Slider>()->NormalizedValue();
   }
-  static std::string Animation() { return Object("Doctor")->GetComponent<FlashObject>()->CurrentAnimationKey(); }
+  static std::string Animation() {
+    return Object("Doctor")->GetComponent<FlashObject>()->CurrentAnimationKey();
+  }
 };
 
 TEST_F(FrameworkDemoTest, PlaysFromTheFirstStepToTheSecondSceneWithTouchesOnly) {

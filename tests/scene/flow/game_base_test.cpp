@@ -184,14 +184,17 @@ TEST_F(GameBaseTest, ASceneChangeSurvivesAnotherFadeReplacingItsEndAction) {
       {"a fade back in", [] { Util::Instance()->FadeIn(1); }, "Lobby", 3},
       {"a fade out of its own", [] { Util::Instance()->FadeOut(0.5f, [] {}); }, "Lobby", 2},
       {"an exit fade that loads another scene",
-       [] { Util::Instance()->FadeOut(0.5f, [] { SceneLoadManager::Instance()->LoadScene(EScene::Hospital); }); },
+       [] {
+         Util::Instance()->FadeOut(0.5f, [] { SceneLoadManager::Instance()->LoadScene(EScene::Hospital); });
+       },
        "Hospital", 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     world_.LoadScene("Hospital");
     Util::Instance()->FadeIn(0);
-    TestStep* step = Build(R"({"name": "Leaving", "components": [{"TestStep": {}}]})")->GetComponent<TestStep>();
+    TestStep* step =
+        Build(R"({"name": "Leaving", "components": [{"TestStep": {}}]})")->GetComponent<TestStep>();
     world_.Log().Clear();
     InFrame([&] { step->NextScene(EScene::Lobby, true); });
     world_.RunSeconds(1);

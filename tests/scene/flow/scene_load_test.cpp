@@ -135,7 +135,8 @@ TEST_F(SceneLoadTest, ChangeSceneLoadsAtMostOnceWhateverIsPressed) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     world_.LoadScene("Hospital");
-    engine::GameObject* button = Build(R"({"name": "Button", "components": [{"ChangeScene": {"scene": "Dentist"}}]})");
+    engine::GameObject* button =
+        Build(R"({"name": "Button", "components": [{"ChangeScene": {"scene": "Dentist"}}]})");
     world_.Log().Clear();
     for (const char* press : c.presses) {
       std::string error;

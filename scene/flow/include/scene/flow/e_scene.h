@@ -25,10 +25,12 @@ enum class EScene : int32_t {
 constexpr auto EnumNames(EScene) {
   using enum EScene;
   using engine::EnumName;
-  return std::array{EnumName{Video, "Video"},         EnumName{Lobby, "Lobby"},       EnumName{Dentist, "Dentist"},
-                    EnumName{Eye, "Eye"},             EnumName{Skin, "Skin"},         EnumName{Pharm, "Pharm"},
-                    EnumName{Xray, "Xray"},           EnumName{Cold, "Cold"},         EnumName{Ambulance, "Ambulance"},
-                    EnumName{Emergency, "Emergency"}, EnumName{Hospital, "Hospital"}, EnumName{Policy, "Policy"}};
+  return std::array{EnumName{Video, "Video"},         EnumName{Lobby, "Lobby"},
+                    EnumName{Dentist, "Dentist"},     EnumName{Eye, "Eye"},
+                    EnumName{Skin, "Skin"},           EnumName{Pharm, "Pharm"},
+                    EnumName{Xray, "Xray"},           EnumName{Cold, "Cold"},
+                    EnumName{Ambulance, "Ambulance"}, EnumName{Emergency, "Emergency"},
+                    EnumName{Hospital, "Hospital"},   EnumName{Policy, "Policy"}};
 }
 
 // The scene name of a value; the number itself for a value outside the list (which then names no

@@ -45,7 +45,6 @@ class SceneLoadManager : public PersistentSingleton<SceneLoadManager> {
   int LoadRequestCount() const { return loadRequests_; }
 
  protected:
-  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
 

@@ -8,8 +8,8 @@
 #include <functional>
 
 #include "engine/component.h"
-#include "engine/reflect.h"
 #include "engine/ref.h"
+#include "engine/reflect.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 

@@ -1,11 +1,11 @@
 #pragma once
 // FrameworkDemoStep: the one step kind of the framework's demo scenes, so that a scene can be
-// put together from scene data alone. On each enable it optionally opens with
-// InterstitialWithFade and waits for the fade-in, raises onBegin and shows its caption; its task, if it has one, is a hold (holdTimer runs
-// while the hold target is pressed, scene data binds that, and feeds `gauge`, whose OnFullCharged
-// is bound to TaskDone) or a drop (dragPiece released within dropDistance of dropSpot). Once the
-// task is done and the caption is over it raises onDone and hands over: NextScene by name when
-// nextSceneName is set, else NextGame after nextDelay.
+// put together from scene data alone. On each enable it optionally opens with InterstitialWithFade
+// and waits for the fade-in, raises onBegin and shows its caption. Its task, if it has one, is a
+// hold (holdTimer runs while the hold target is pressed, as scene data binds it, and feeds
+// `gauge`, whose OnFullCharged is bound to TaskDone) or a drop (dragPiece released within
+// dropDistance of dropSpot). Once the task is done and the caption is over it raises onDone and
+// hands over: NextScene by name when nextSceneName is set, else NextGame after nextDelay.
 #include <string>
 
 #include "core/input/user_input.h"
