@@ -1,0 +1,105 @@
+#pragma once
+// The dentist's test world: every module's types, a preference store and a fake native plug-in
+// of its own, an advertising clock that follows game time, and a stand-in eye clinic so the
+// scene's last step has somewhere to go.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "core/core_types.h"
+#include "core/data_initializer.h"
+#include "core/native/admob_controller.h"
+#include "dentist/dental_care.h"
+#include "dentist/dentist_lobby.h"
+#include "dentist/dentist_types.h"
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/native/bridge.h"
+#include "engine/native/desktop_plugin.h"
+#include "engine/native/fake_plugin.h"
+#include "engine/prefs.h"
+#include "engine/resources.h"
+#include "engine/scene.h"
+#include "engine/time.h"
+#include "harness/headless_world.h"
+#include "scene/scene_types.h"
+#include "support/scratch_dir.h"
+
+namespace dentist_test {
+
+inline void RegisterAllTypes() {
+  RegisterCoreTypes();
+  RegisterSceneTypes();
+  RegisterDentistTypes();
+}
+
+class DentistWorld : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    scratch_ = std::make_unique<ScratchDir>("dentist");
+    engine::Prefs::SetDirectory(scratch_->Path() / "prefs");
+    engine::Prefs::Shared().SetInt("language_prefs", 1);  // English narration
+    DataInitializer::initialized = false;
+    // The clock the advertising policy reads moves with the game, so the 120 s rule holds.
+    AdmobController::SetClock([] { return kStartTicks + int64_t(engine::Time::GameTimePrecise() * kTicksPerSecond); });
+    plugin_ = engine::native::FakePlugin::InstallFor({engine::native::kUtilClass, engine::native::kAdManagerClass});
+    plugin_->On("showInterstitial").Sends("AndroidManager", "ClosedInterstitial");
+    WriteEyeStandIn();
+
+    harness::HeadlessWorldOptions options;
+    options.seed = Seed();
+    options.registerTypes = RegisterAllTypes;
+    options.contentRoots = engine::Resources::ContentRoots();
+    options.contentRoots.push_back(scratch_->Path() / "content");
+    world_ = std::make_unique<harness::HeadlessWorld>(options);
+    DentistLobby::SelectCharacter = DentistLobby::ECharacter::Wexo;
+  }
+
+  void TearDown() override {
+    world_.reset();
+    engine::native::Bridge::Unregister(engine::native::kUtilClass);
+    engine::native::Bridge::Unregister(engine::native::kAdManagerClass);
+    AdmobController::SetClock(nullptr);
+    DataInitializer::initialized = false;
+    scratch_.reset();
+  }
+
+  virtual uint32_t Seed() const { return 7; }
+
+  bool LoadDentist() {
+    world_->Log().Clear();
+    return world_->LoadScene("Dentist");
+  }
+
+  harness::HeadlessWorld& World() { return *world_; }
+  DentistLobby* Lobby() const { return engine::GameObject::FindObjectOfType<DentistLobby>(true); }
+  DentalCare* Care() const { return engine::GameObject::FindObjectOfType<DentalCare>(true); }
+  bool InTreatment() const {
+    DentalCare* care = Care();
+    return care && care->IsActiveAndEnabled();
+  }
+  bool InLobby() const {
+    DentistLobby* lobby = Lobby();
+    return lobby && lobby->IsActiveAndEnabled();
+  }
+
+  // Error lines of the content and the game, leaving out the ones a test provokes on purpose.
+  std::vector<std::string> ErrorLines() const { return world_->Log().Errors(); }
+
+  static constexpr int64_t kStartTicks = LocalTicks(1'800'000'000, 0, 0);
+
+  std::unique_ptr<ScratchDir> scratch_;
+  std::shared_ptr<engine::native::FakePlugin> plugin_;
+  std::unique_ptr<harness::HeadlessWorld> world_;
+
+ private:
+  void WriteEyeStandIn() {
+    const auto dir = scratch_->Path() / "content" / "scenes";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "Eye.json") << R"({"objects": [{"name": "EyeClinicStandIn"}]})";
+  }
+};
+
+}  // namespace dentist_test
