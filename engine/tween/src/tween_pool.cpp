@@ -340,7 +340,15 @@ bool TweenPool::DriveTimeline(TweenRecord& r, double position, bool backward_pas
     }
     TweenRecord& member = records_[item.member];
     if (member.status != TweenStatus::Live) continue;  // its target died: skipped quietly
-    if (!member.begun && (!forward_motion || position + kTimeEpsilon < item.start)) continue;
+    const bool ahead = position + kTimeEpsilon < item.start;
+    if (!member.begun && (!forward_motion || ahead)) continue;
+    if (ahead) {
+      // Not reached in this pass: driven at its start it would write over the members before it
+      // every frame. It is only put back at its start once the timeline has gone back past it.
+      if (member.time > 0) GotoBackward(member, 0);
+      if (!StillLive(r, generation)) return false;
+      continue;
+    }
     DriveMember(member, std::clamp(position - item.start, 0.0, item.span), events);
     if (!StillLive(r, generation)) return false;
   }

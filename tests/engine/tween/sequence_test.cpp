@@ -1,6 +1,7 @@
 // Sequences: the timeline, loops of a timeline, and members that come and go.
 #include "tween_fixture.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -113,6 +114,35 @@ TEST_F(SequenceTest, YoyoPlaysTheTimelineBackAndFiresEachCallbackOncePerPass) {
     EXPECT_NEAR(x, want[f], 1e-5) << "frame " << f + 1;
   }
   EXPECT_EQ(log, "3:turn 3:turn ");  // the end of the forward pass, the start of the backward one
+}
+
+TEST_F(SequenceTest, LaterMemberOfTheSameValueWaitsForItsTurnOnLaterPasses) {
+  // There and back on one value: from the second pass on, the way back must not hold the value
+  // at its own start while the way there plays, nor start before the timeline reaches it.
+  struct Case {
+    LoopType type;
+    const char* starts;
+  } cases[] = {
+      {LoopType::Restart, "15:back 45:back 75:back 105:back "},
+      {LoopType::Yoyo, "15:back 75:back "},  // backward passes play it back, never start it
+  };
+  for (const Case& c : cases) {
+    TweenManager::Reset();
+    x = 0, frame = 0, log.clear();
+    Sequence::Create()
+        .Append(Linear(x, 1, 0.5f))
+        .Append(Linear(x, 0, 0.5f).OnStart(Note("back")))
+        .SetLoops(-1, c.type);
+    bool right = true;  // stops at the first wrong frame
+    for (int f = 1; f <= 120 && right; ++f) {
+      Step();
+      const int at = f % 30;  // a triangle either way: yoyo passes mirror a symmetric one
+      const float want = at <= 15 ? at / 15.f : (30 - at) / 15.f;
+      right = std::fabs(x - want) < 1e-4f;
+      EXPECT_NEAR(x, want, 1e-4) << "frame " << f << ", loop type " << static_cast<int>(c.type);
+    }
+    EXPECT_EQ(log, c.starts) << "loop type " << static_cast<int>(c.type);
+  }
 }
 
 TEST_F(SequenceTest, EndlessMemberRunsOnePassAndTheLongestMemberSetsTheEnd) {
