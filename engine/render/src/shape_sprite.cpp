@@ -300,7 +300,8 @@ void DrawField(Canvas& canvas, const Shape& s) {
       const float d = Distance(s, canvas.PixelCentre(x, y));
       const float outer = Coverage(d - halfOutline, s.softness);
       if (outer <= 0) continue;
-      const float inner = s.fill ? Coverage(d + halfOutline, s.softness) : 0.0f;
+      // The outline's inner edge bounds the ring whether or not there is a fill inside it.
+      const float inner = Coverage(d + halfOutline, s.softness);
       const float ring = s.outline ? outer - inner : 0.0f;
       const float fa = fill.a * inner, la = line.a * ring;
       canvas.Blend(x, y, fill.r * fa + line.r * la, fill.g * fa + line.g * la, fill.b * fa + line.b * la, fa + la);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <fstream>
 
 namespace {
@@ -51,6 +52,45 @@ TEST(ShapeSprite, OutlineSitsOnTheEdgeWithSoftEdgesAndNoDarkFringe) {
   while (x < 40 && img.At(x, 20).a != 0) ++x;
   ASSERT_LT(x, 40);
   EXPECT_EQ(img.At(x, 20).b, 255);
+}
+
+TEST(ShapeSprite, OutlineWithoutFillDrawsOnlyTheRing) {
+  // Each shape's edge passes through pixel `edge`; its middle, pixel (20, 20), is far inside.
+  struct Case {
+    json shape;
+    int edgeX, edgeY;
+  } cases[] = {
+      {{{"type", "circle"}, {"radius", 15}}, 35, 20},
+      {{{"type", "ellipse"}, {"radii", {15, 10}}, {"rotation", 90}}, 20, 5},
+      {{{"type", "roundedRect"}, {"size", {30, 24}}, {"radius", 6}}, 35, 20},
+      {{{"type", "polygon"}, {"points", {{-15, -15}, {15, -15}, {0, 15}}}}, 27, 20},
+      {{{"type", "star"}, {"outerRadius", 15}, {"innerRadius", 9}}, 20, 5},
+  };
+  auto draw = [](json shape) {
+    shape["outline"] = "#0000ff";
+    shape["outlineWidth"] = 4;
+    auto raster = RasteriseShapes({{"size", {40, 40}}, {"shapes", {shape}}}, "test");
+    return raster ? raster->image : Image();
+  };
+  for (const Case& c : cases) {
+    const std::string type = c.shape["type"];
+    json filled = c.shape;
+    filled["fill"] = "#ff0000";
+    json clear = c.shape;
+    clear["fill"] = "#ff000000";
+    const Image withFill = draw(filled);
+    ASSERT_EQ(withFill.width, 40) << type;
+    for (const Image& img : {draw(c.shape), draw(clear)}) {
+      ASSERT_EQ(img.width, 40) << type;
+      EXPECT_EQ(img.At(20, 20).a, 0) << type;
+      EXPECT_EQ(img.At(c.edgeX, c.edgeY), (Rgba8{0, 0, 255, 255})) << type;
+      // The same ring the filled shape has: its outline's share of each filled pixel.
+      int off = 0;
+      for (size_t i = 0; i < img.pixels.size(); ++i)
+        off += std::abs(img.pixels[i].a - withFill.pixels[i].b * withFill.pixels[i].a / 255) > 2;
+      EXPECT_EQ(off, 0) << type;
+    }
+  }
 }
 
 TEST(ShapeSprite, TranslucentFillDoesNotShowTheOutlineBeneathIt) {
