@@ -293,6 +293,15 @@ def germ_sprites():
 
 
 def target_sprites():
+    """Food bits, cavities, holes, molars and implants. The tooth-sized ones are drawn at 60
+    pixels a unit, so they match the teeth of the close-up mouth."""
+    out = _target_sprites()
+    for name in ("cavity", "hole", "filled", "molar", "molar_grab", "implant"):
+        out[name]["pixelsPerUnit"] = 60
+    return out
+
+
+def _target_sprites():
     return {
         "food_crumb": sprite([poly([(-26, -8), (-14, 20), (12, 24), (28, 4), (18, -20), (-8, -22)],
                                    "#e8b04a", "#9a6a1c", 3),
@@ -585,15 +594,20 @@ def mouth_clip(pid):
 
 
 def germ_clip(name):
+    """Two wiggles and a short rest: a germ grumbles once each time round."""
     return {
-        "frameCount": 12, "frameRate": 12,
+        "frameCount": 30, "frameRate": 12,
         "parts": [
             {"name": "body", "sprite": ART + name,
              "keys": [{"frame": 3, "rotation": 10, "scale": [1.1, 0.9]}, {"frame": 6, "rotation": 0, "scale": 1},
-                      {"frame": 9, "rotation": -10, "scale": [0.9, 1.1]}, {"frame": 11, "rotation": 0, "scale": 1}]},
+                      {"frame": 9, "rotation": -10, "scale": [0.9, 1.1]}, {"frame": 12, "rotation": 0, "scale": 1},
+                      {"frame": 15, "rotation": 10, "scale": [1.1, 0.9]}, {"frame": 18, "rotation": 0, "scale": 1},
+                      {"frame": 21, "rotation": -10, "scale": [0.9, 1.1]}, {"frame": 24, "rotation": 0, "scale": 1}]},
             {"name": "face", "sprite": ART + "germ_face",
              "keys": [{"frame": 3, "offset": [0.03, -0.03]}, {"frame": 6, "offset": [0, 0]},
-                      {"frame": 9, "offset": [-0.03, 0.03]}, {"frame": 11, "offset": [0, 0]}]},
+                      {"frame": 9, "offset": [-0.03, 0.03]}, {"frame": 12, "offset": [0, 0]},
+                      {"frame": 15, "offset": [0.03, -0.03]}, {"frame": 18, "offset": [0, 0]},
+                      {"frame": 21, "offset": [-0.03, 0.03]}, {"frame": 24, "offset": [0, 0]}]},
         ],
     }
 

@@ -197,6 +197,14 @@ PANEL_X, PANEL_SLOTS = 7.9, [2.6, 0.85, -0.9, -2.65]
 CARE = "DentalCare"
 
 
+def upper_tooth(pos):
+    """An upper molar's picture turned over, roots up; the molar itself stays upright, so its
+    wobble and pull turn it about its own rest angle."""
+    if pos[1] < 0:
+        return {}
+    return {"overrides": {"Image": {"euler": [0, 0, 180]}, "Grab": {"euler": [0, 0, 180]}}}
+
+
 def mouth(name):
     pid = name.lower()
     children = [obj("Face", clip(pid + "_mouth", "open_mouth", ORDER_FACE))]
@@ -204,7 +212,7 @@ def mouth(name):
     children.append(obj("Cavities", children=cavities))
     if name in EXTRACT_PATIENTS:
         children.append(obj("Molars", children=[
-            instance("Molar", f"Molar{i + 1}", p) for i, p in enumerate(art.MOLAR_SLOTS)]))
+            instance("Molar", f"Molar{i + 1}", p, **upper_tooth(p)) for i, p in enumerate(art.MOLAR_SLOTS)]))
         children.append(obj("Implants", children=[
             instance("Implant", f"Implant{i + 1}", (0, 0)) for i in range(len(art.MOLAR_SLOTS))]))
     else:
