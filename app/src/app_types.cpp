@@ -3,6 +3,7 @@
 #include "app/demo_draggable.h"
 #include "app/demo_shelf.h"
 #include "core/core_types.h"
+#include "dentist/dentist_types.h"
 #include "engine/platform/modules.h"
 #include "scene/scene_types.h"
 
@@ -12,6 +13,7 @@ void RegisterAppTypes() {
   engine::RegisterEngineTypes();
   RegisterCoreTypes();
   RegisterSceneTypes();
+  RegisterDentistTypes();
   engine::Registry::Register<DemoDraggable>("DemoDraggable");
   engine::Registry::Register<DemoShelf>("DemoShelf");
 }

@@ -2,6 +2,8 @@
 // walks the folders, so it covers the game's content as it grows.
 #include "app/app_types.h"
 #include "engine/game_object.h"
+#include "engine/native/desktop_plugin.h"
+#include "engine/render/camera.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/world.h"
@@ -55,12 +57,17 @@ harness::HeadlessWorldOptions AllTypes() {
   return o;
 }
 
+// The game always runs with a plug-in behind the native bridge (on a desktop, the stand-in);
+// scenes that ask for an interstitial or a banner would otherwise log missing native classes.
+void InstallStandInPlugin() { engine::native::DesktopPlugin::Install(); }
+
 std::string Problems(const harness::LogRecorder& log) { return log.Dump(engine::LogLevel::Warning); }
 
 }  // namespace
 
 TEST(Content, EverySceneLoadsWithoutAContentError) {
   harness::HeadlessWorld world(AllTypes());
+  InstallStandInPlugin();
   int scenes = 0;
   for (const fs::path& root : engine::Resources::ContentRoots()) {
     for (const std::string& name : SceneNames(root)) {
@@ -78,6 +85,11 @@ TEST(Content, EverySceneLoadsWithoutAContentError) {
 
 TEST(Content, EveryTemplateBuildsWithoutAContentError) {
   harness::HeadlessWorld world(AllTypes());
+  InstallStandInPlugin();
+  // Templates are cloned into scenes, and every scene has its main camera.
+  engine::GameObject* camera = engine::GameObject::Create("Main Camera");
+  camera->SetTag("MainCamera");
+  camera->AddComponent<engine::Camera>();
   for (const fs::path& root : engine::Resources::ContentRoots()) {
     for (const std::string& path : TemplatePaths(root)) {
       SCOPED_TRACE("template " + path);
