@@ -25,6 +25,7 @@
 #include "engine/time.h"
 #include "harness/headless_world.h"
 #include "scene/scene_types.h"
+#include "support/dentist_bot.h"
 #include "support/scratch_dir.h"
 
 namespace dentist_test {
@@ -71,6 +72,24 @@ class DentistWorld : public ::testing::Test {
   bool LoadDentist() {
     world_->Log().Clear();
     return world_->LoadScene("Dentist");
+  }
+
+  // Loads the scene and picks `patient` by touch; true once the treatment has begun.
+  bool StartVisit(DentistLobby::ECharacter patient) {
+    if (!LoadDentist()) return false;
+    DentistBot bot(World());
+    if (!bot.ChooseFirstPatient(patient)) return false;
+    return World().RunUntil([&] { return InTreatment(); }, 10, "the treatment");
+  }
+  // Plays the stages before `tool` by touch and waits until `tool` takes touches.
+  bool PlayUpTo(DentalCare::ETool tool) {
+    DentistBot bot(World());
+    for (auto stage : {DentalCare::ETool::Sterilizer, DentalCare::ETool::WaterFloss, DentalCare::ETool::Drill}) {
+      if (stage == tool) break;
+      if (!bot.TreatAll(stage)) return false;
+    }
+    if (tool == DentalCare::ETool::None) return bot.ExtractMolars();
+    return bot.WaitForTool(tool);
   }
 
   harness::HeadlessWorld& World() { return *world_; }
