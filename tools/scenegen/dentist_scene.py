@@ -409,7 +409,7 @@ def row(category2, kind, key, file_name, localize=False, loop=False, volume=1.0,
 
 def sound_table():
     rows = [row("Music", "Bgm", "bgm_dentist", "core_theme_alt", loop=True, volume=0.5)]
-    rows += [row("Narration", "Narration", k, k, localize=True, overlap=1) for k in NARRATION]
+    rows += [row("Narration", "Narration", k, "dentist_" + k, localize=True, overlap=1) for k in NARRATION]
     rows += [row("Effect", "Effect", k, c, loop=loop, volume=v, overlap=o) for k, (c, loop, v, o) in EFFECTS.items()]
     return {"datas": rows}
 

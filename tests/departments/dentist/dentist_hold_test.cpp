@@ -164,7 +164,7 @@ TEST_F(HoldTest, EveryNewCavityHurtsAgain) {
   Begin(ECharacter::Wexo, ETool::Drill);
   const auto& cavities = care_->TargetCavities();
   ASSERT_GE(cavities.size(), 2u);
-  const std::string ouch = "ouch_wx_en";
+  const std::string ouch = "dentist_ouch_wx_en";
   const int before = World().Sounds().PlayCount(ouch);
   PressOnTool();
   const Vec2 rest = pointer_;

@@ -41,7 +41,7 @@ class LobbyTest : public DentistWorld {
 
 TEST_F(LobbyTest, TheFirstEntryInvitesATouchAndOnlyAReleaseStartsAVisit) {
   ASSERT_TRUE(LoadDentist());
-  EXPECT_TRUE(World().Sounds().WasPlayed("intro_en"));
+  EXPECT_TRUE(World().Sounds().WasPlayed("dentist_intro_en"));
   EXPECT_TRUE(World().Sounds().WasPlayed("core_theme_alt"));  // the dentist's music
   for (int i = 0; i < 4; ++i) EXPECT_EQ(StateOf(ECharacter(i)), EState::Ready);
 
@@ -73,10 +73,10 @@ TEST_F(LobbyTest, TheFirstEntryInvitesATouchAndOnlyAReleaseStartsAVisit) {
   EXPECT_EQ(DentistLobby::SelectCharacter, ECharacter::Bima);
 
   // While the mark flies nobody else can be picked.
-  const int comeIns = World().Sounds().PlayCount("comein_en");
+  const int comeIns = World().Sounds().PlayCount("dentist_comein_en");
   World().Tap(At(Patient(ECharacter::Wexo)));
   EXPECT_EQ(DentistLobby::SelectCharacter, ECharacter::Bima);
-  EXPECT_EQ(World().Sounds().PlayCount("comein_en"), comeIns);
+  EXPECT_EQ(World().Sounds().PlayCount("dentist_comein_en"), comeIns);
   EXPECT_EQ(StateOf(ECharacter::Wexo), EState::Ready);
   ASSERT_TRUE(World().RunUntil([&] { return InTreatment(); }, 5, "the treatment"));
   EXPECT_FALSE(InLobby());
@@ -101,11 +101,11 @@ TEST_F(LobbyTest, TheNextEntryMarksTheVisitDoneAndCallsTheNextPatient) {
   EXPECT_TRUE(star);
 
   // Bima is the last index: the order wraps round to Wexo, a second later, with no touch.
-  const int comeIns = World().Sounds().PlayCount("comein_en");
+  const int comeIns = World().Sounds().PlayCount("dentist_comein_en");
   World().RunSeconds(1 - engine::Time::FixedStep());
-  EXPECT_EQ(World().Sounds().PlayCount("comein_en"), comeIns);
+  EXPECT_EQ(World().Sounds().PlayCount("dentist_comein_en"), comeIns);
   World().RunFrames(2);
-  EXPECT_EQ(World().Sounds().PlayCount("comein_en"), comeIns + 1);
+  EXPECT_EQ(World().Sounds().PlayCount("dentist_comein_en"), comeIns + 1);
   EXPECT_EQ(DentistLobby::SelectCharacter, ECharacter::Wexo);
   EXPECT_EQ(StateOf(ECharacter::Wexo), EState::Progress);
   EXPECT_FALSE(TakesTouches(ECharacter::Ruvo));  // the choice by touch is over for this scene
