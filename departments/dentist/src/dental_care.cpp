@@ -199,14 +199,16 @@ void DentalCare::PrepareTarget(FlashObject* target, float duration, void (Dental
   timer->ResetTimer();
   timer->OnTimerEnd.RemoveListenersOf(this);
   engine::Ref<FlashObject> ref(target);
-  timer->OnTimerEnd.AddListener([this, ref, onEnd] {
-    if (ref) (this->*onEnd)(ref.Get());
-  }, this);
+  timer->OnTimerEnd.AddListener(
+      [this, ref, onEnd] {
+        if (ref) (this->*onEnd)(ref.Get());
+      },
+      this);
 }
 
-std::vector<engine::Ref<FlashObject>> DentalCare::CloneTargets(const std::vector<engine::Ref<FlashObject>>& templates,
-                                                               float duration,
-                                                               void (DentalCare::*onEnd)(FlashObject*)) {
+std::vector<engine::Ref<FlashObject>> DentalCare::CloneTargets(
+    const std::vector<engine::Ref<FlashObject>>& templates, float duration,
+    void (DentalCare::*onEnd)(FlashObject*)) {
   std::vector<engine::Ref<FlashObject>> clones;
   const size_t patient = static_cast<size_t>(Patient());
   engine::GameObject* mouth = patient < characterRoots.size() ? characterRoots[patient].Get() : nullptr;
@@ -244,7 +246,8 @@ void DentalCare::InitCavities() {
 
 void DentalCare::ShuffleGerms() {
   if (germDatas.empty()) {
-    if (!_targetGerms.empty()) engine::LogError("DentalCare: germTemplates without germDatas; the germs keep their look");
+    if (!_targetGerms.empty())
+      engine::LogError("DentalCare: germTemplates without germDatas; the germs keep their look");
     return;
   }
   std::vector<const GermData*> pool;
@@ -360,7 +363,8 @@ void DentalCare::SidePanelVisible(bool visible, std::function<void()> onEnded) {
     return;
   }
   engine::TweenManager::Kill(panel);
-  auto move = engine::tween::MoveX(panel, visible ? _sidePanelOpenPosX : _sidePanelClosePosX, 0.3f).SetTag(panel);
+  auto move =
+      engine::tween::MoveX(panel, visible ? _sidePanelOpenPosX : _sidePanelClosePosX, 0.3f).SetTag(panel);
   if (onEnded) move.OnComplete(std::move(onEnded));
 }
 
@@ -385,7 +389,8 @@ void DentalCare::OnToolArrived(ETool tool) {
   if (!StageHasTargets(tool)) {
     // Nothing to treat would leave the visit waiting for ever: say so and move on.
     engine::LogError("DentalCare: patient {} has nothing for the {}; the stage is skipped",
-                     engine::Registry::EnumName(DentistLobby::SelectCharacter), engine::Registry::EnumName(tool));
+                     engine::Registry::EnumName(DentistLobby::SelectCharacter),
+                     engine::Registry::EnumName(tool));
     FinishStage(tool);
   }
 }
@@ -405,8 +410,8 @@ bool DentalCare::StageHasTargets(ETool tool) const {
 }
 
 void DentalCare::FinishStage(ETool tool) {
-  const bool extract = DentistLobby::SelectCharacter == ECharacter::Ruvo ||
-                       DentistLobby::SelectCharacter == ECharacter::Bima;
+  const bool extract =
+      DentistLobby::SelectCharacter == ECharacter::Ruvo || DentistLobby::SelectCharacter == ECharacter::Bima;
   switch (tool) {
     case ETool::Sterilizer: HandOver(tool, ETool::WaterFloss); break;
     case ETool::WaterFloss: HandOver(tool, ETool::Drill); break;
@@ -508,7 +513,8 @@ void DentalCare::PressOff() {
   HideParticle();
 }
 
-FlashObject* DentalCare::DetectTarget(Vec3 position, const std::vector<engine::Ref<FlashObject>>& targets) const {
+FlashObject* DentalCare::DetectTarget(Vec3 position,
+                                      const std::vector<engine::Ref<FlashObject>>& targets) const {
   for (const auto& target : targets) {
     FlashObject* t = target.Get();
     if (!t || t->HP == 0) continue;

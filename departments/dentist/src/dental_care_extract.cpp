@@ -26,12 +26,14 @@ using Vorlin::Module::Input::UserInput;
 namespace {
 
 constexpr float MOLAR_PULSE = 1.05f;
-constexpr float PULL_DISTANCE = 1;       // summed drag distance that makes one pull
+constexpr float PULL_DISTANCE = 1;  // summed drag distance that makes one pull
 constexpr float MOLAR_WOBBLE_ANGLE = 10;
 constexpr float SOCKET_DISTANCE = 0.5f;  // how close an implant must come to a socket
 constexpr int SEATED_ORDER = -5;
 
-engine::Transform* MolarImage(FlashObject* molar) { return molar ? molar->transform()->Find("Image") : nullptr; }
+engine::Transform* MolarImage(FlashObject* molar) {
+  return molar ? molar->transform()->Find("Image") : nullptr;
+}
 
 void SetMolarInput(FlashObject* molar, bool interactable) {
   if (auto* input = molar ? molar->UserInput() : nullptr) input->SetInteractable(interactable);
@@ -61,9 +63,21 @@ void DentalCare::InitExtract() {
     if (!molar) continue;
     if (UserInput* input = molar->UserInput()) {
       input->RemoveAllListeners();
-      input->onClickStart.AddListener([this, ref] { if (ref) OnClickStartMolar(ref.Get()); }, this);
-      input->onClickEnd.AddListener([this, ref] { if (ref) OnClickEndMolar(ref.Get()); }, this);
-      input->onDrag.AddListener([this, ref] { if (ref) OnDragMolar(ref.Get()); }, this);
+      input->onClickStart.AddListener(
+          [this, ref] {
+            if (ref) OnClickStartMolar(ref.Get());
+          },
+          this);
+      input->onClickEnd.AddListener(
+          [this, ref] {
+            if (ref) OnClickEndMolar(ref.Get());
+          },
+          this);
+      input->onDrag.AddListener(
+          [this, ref] {
+            if (ref) OnDragMolar(ref.Get());
+          },
+          this);
       input->SetInteractable(false);
     } else {
       engine::LogError("DentalCare: molar {} has no UserInput", molar->gameObject()->Path());
@@ -77,9 +91,21 @@ void DentalCare::InitExtract() {
     UserInput* implant = ref.Get();
     if (!implant) continue;
     implant->RemoveAllListeners();
-    implant->onClickStart.AddListener([this, ref] { if (ref) OnClickStartImplant(ref.Get()); }, this);
-    implant->onClickEnd.AddListener([this, ref] { if (ref) OnClickEndImplant(ref.Get()); }, this);
-    implant->onDrag.AddListener([this, ref] { if (ref) OnDragImplant(ref.Get()); }, this);
+    implant->onClickStart.AddListener(
+        [this, ref] {
+          if (ref) OnClickStartImplant(ref.Get());
+        },
+        this);
+    implant->onClickEnd.AddListener(
+        [this, ref] {
+          if (ref) OnClickEndImplant(ref.Get());
+        },
+        this);
+    implant->onDrag.AddListener(
+        [this, ref] {
+          if (ref) OnDragImplant(ref.Get());
+        },
+        this);
   }
 }
 
@@ -245,7 +271,8 @@ engine::Routine DentalCare::CImplantMolar() {
     }
     implant->gameObject()->SetActive(true);
     implant->SetInteractable(false);
-    engine::Tween present = engine::tween::Move(implant->transform(), TOOL_WORK_POSITION, 1).SetEase(engine::Ease::OutBack);
+    engine::Tween present =
+        engine::tween::Move(implant->transform(), TOOL_WORK_POSITION, 1).SetEase(engine::Ease::OutBack);
     co_await present;
     if (!_targetImplants[i]) continue;
     implant->SaveStartPosition();

@@ -269,7 +269,8 @@ void DentalCare::OnClickEndDrill() {
 void DentalCare::OnClearCavity(FlashObject* cavity) {
   StopSound("drill");
   cavity->HP = 0;
-  if (auto* picture = cavity->GetComponentInChildren<engine::SpriteRenderer>(true)) VEM::Fade(picture, 0, 0.5f);
+  if (auto* picture = cavity->GetComponentInChildren<engine::SpriteRenderer>(true))
+    VEM::Fade(picture, 0, 0.5f);
   if (++_clearCavityCount < static_cast<int>(_targetCavities.size())) return;
   PressOff();
   FinishStage(ETool::Drill);

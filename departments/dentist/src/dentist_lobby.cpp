@@ -20,7 +20,8 @@ void DentistLobby::OnCreate() {
   for (int i = 0; i < CHARACTER_COUNT; ++i) _chrDataList.push_back({ECharacter(i), EState::Ready});
   _firstSelctState = true;
   if (characters.size() != _chrDataList.size()) {
-    engine::LogError("DentistLobby: {} patients in the scene, {} expected", characters.size(), _chrDataList.size());
+    engine::LogError("DentistLobby: {} patients in the scene, {} expected", characters.size(),
+                     _chrDataList.size());
   }
 }
 
@@ -124,7 +125,8 @@ void DentistLobby::FlySymbol(engine::Transform* from) {
   engine::Sequence::Create()
       .Append(fadeIn)
       .Join(engine::tween::Move(t, Vec3(0, 2, 0), 1).SetRelative().SetEase(engine::Ease::OutQuad))
-      .Join(engine::tween::Rotate(t, Vec3(0, 0, -720), 1, engine::RotateMode::FullTurn).SetEase(engine::Ease::OutQuad))
+      .Join(engine::tween::Rotate(t, Vec3(0, 0, -720), 1, engine::RotateMode::FullTurn)
+                .SetEase(engine::Ease::OutQuad))
       .Join(engine::tween::Scale(t, Vec3(0.5f, 0.5f, 1), 1).SetEase(engine::Ease::OutQuad))
       .Append(engine::tween::Scale(t, Vec3(0.55f, 0.55f, 1), 0.15f).SetLoops(2, engine::LoopType::Yoyo))
       .AppendInterval(1)
@@ -137,7 +139,8 @@ void DentistLobby::FlySymbol(engine::Transform* from) {
 
 void DentistLobby::PlayNextCharacter() {
   SelectCharacter = ECharacter((static_cast<int>(SelectCharacter) + 1) % CHARACTER_COUNT);
-  VEM::DelaySec(this, NEXT_CHARACTER_DELAY, [this] { OnClickStartCharacter(static_cast<int>(SelectCharacter)); });
+  VEM::DelaySec(this, NEXT_CHARACTER_DELAY,
+                [this] { OnClickStartCharacter(static_cast<int>(SelectCharacter)); });
 }
 
 void DentistLobby::ChangeCharacterState(ECharacter chr, EState state) {

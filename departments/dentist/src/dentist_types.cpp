@@ -29,8 +29,9 @@ void RegisterDentistTypes() {
                                                                  {"Ruvo", ECharacter::Ruvo},
                                                                  {"Zuna", ECharacter::Zuna},
                                                                  {"Bima", ECharacter::Bima}});
-  Registry::RegisterEnum<EState>("DentistLobby.EState",
-                                 {{"Ready", EState::Ready}, {"Progress", EState::Progress}, {"Complete", EState::Complete}});
+  Registry::RegisterEnum<EState>(
+      "DentistLobby.EState",
+      {{"Ready", EState::Ready}, {"Progress", EState::Progress}, {"Complete", EState::Complete}});
   Registry::RegisterEnum<ETool>("DentalCare.ETool", {{"Sterilizer", ETool::Sterilizer},
                                                      {"WaterFloss", ETool::WaterFloss},
                                                      {"Drill", ETool::Drill},
@@ -48,23 +49,28 @@ void RegisterDentistTypes() {
             .Field("localRotate", &DentalCare::ToolRootInitState::localRotate)
             .Field("localScale", &DentalCare::ToolRootInitState::localScale);
       });
-  Registry::Register<DentalCare::GermData>("DentalCare.GermData", +[](TypeBuilder<DentalCare::GermData>& t) {
-    t.Field("clipAsset", &DentalCare::GermData::clipAsset)
-        .Field("die", &DentalCare::GermData::die)
-        .Field("soundKey", &DentalCare::GermData::soundKey);
-  });
-  Registry::Register<DentalCare::CavityGroup>("DentalCare.CavityGroup", +[](TypeBuilder<DentalCare::CavityGroup>& t) {
-    t.Field("chr", &DentalCare::CavityGroup::chr).Field("cavities", &DentalCare::CavityGroup::cavities);
-  });
-  Registry::Register<DentalCare::FillerGroup>("DentalCare.FillerGroup", +[](TypeBuilder<DentalCare::FillerGroup>& t) {
-    t.Field("chr", &DentalCare::FillerGroup::chr).Field("fillers", &DentalCare::FillerGroup::fillers);
-  });
-  Registry::Register<DentalCare::MolarGroup>("DentalCare.MolarGroup", +[](TypeBuilder<DentalCare::MolarGroup>& t) {
-    t.Field("chr", &DentalCare::MolarGroup::chr).Field("molars", &DentalCare::MolarGroup::molars);
-  });
-  Registry::Register<DentalCare::ImplantGroup>("DentalCare.ImplantGroup", +[](TypeBuilder<DentalCare::ImplantGroup>& t) {
-    t.Field("chr", &DentalCare::ImplantGroup::chr).Field("implants", &DentalCare::ImplantGroup::implants);
-  });
+  Registry::Register<DentalCare::GermData>(
+      "DentalCare.GermData", +[](TypeBuilder<DentalCare::GermData>& t) {
+        t.Field("clipAsset", &DentalCare::GermData::clipAsset)
+            .Field("die", &DentalCare::GermData::die)
+            .Field("soundKey", &DentalCare::GermData::soundKey);
+      });
+  Registry::Register<DentalCare::CavityGroup>(
+      "DentalCare.CavityGroup", +[](TypeBuilder<DentalCare::CavityGroup>& t) {
+        t.Field("chr", &DentalCare::CavityGroup::chr).Field("cavities", &DentalCare::CavityGroup::cavities);
+      });
+  Registry::Register<DentalCare::FillerGroup>(
+      "DentalCare.FillerGroup", +[](TypeBuilder<DentalCare::FillerGroup>& t) {
+        t.Field("chr", &DentalCare::FillerGroup::chr).Field("fillers", &DentalCare::FillerGroup::fillers);
+      });
+  Registry::Register<DentalCare::MolarGroup>(
+      "DentalCare.MolarGroup", +[](TypeBuilder<DentalCare::MolarGroup>& t) {
+        t.Field("chr", &DentalCare::MolarGroup::chr).Field("molars", &DentalCare::MolarGroup::molars);
+      });
+  Registry::Register<DentalCare::ImplantGroup>(
+      "DentalCare.ImplantGroup", +[](TypeBuilder<DentalCare::ImplantGroup>& t) {
+        t.Field("chr", &DentalCare::ImplantGroup::chr).Field("implants", &DentalCare::ImplantGroup::implants);
+      });
   Registry::Register<DentistData>("DentistData");
 
   Registry::Register<DentistLobby>("DentistLobby");

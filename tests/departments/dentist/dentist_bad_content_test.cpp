@@ -19,7 +19,8 @@ class BadContentTest : public DentistWorld {
   }
   bool Begin(ECharacter patient) {
     DentistBot bot(World());
-    return bot.ChooseFirstPatient(patient) && World().RunUntil([&] { return InTreatment(); }, 10, "the treatment");
+    return bot.ChooseFirstPatient(patient) &&
+           World().RunUntil([&] { return InTreatment(); }, 10, "the treatment");
   }
 };
 
@@ -31,7 +32,8 @@ TEST_F(BadContentTest, MoreGermsThanTwiceTheKindsDealTheKindsRoundAgain) {
   ASSERT_EQ(care->TargetGerms().size(), 6u);
   for (auto& germ : care->TargetGerms()) {
     engine::Transform* attack = germ->transform()->Find("Attack");
-    EXPECT_EQ(attack->GetComponent<Vorlin::Module::Sound::SoundEffect>()->soundKey, care->germDatas[0].soundKey);
+    EXPECT_EQ(attack->GetComponent<Vorlin::Module::Sound::SoundEffect>()->soundKey,
+              care->germDatas[0].soundKey);
     EXPECT_EQ(attack->GetComponent<engine::FrameClip>()->Asset(), care->germDatas[0].clipAsset);
   }
   DentistBot bot(World());
@@ -44,8 +46,9 @@ TEST_F(BadContentTest, APatientWithoutCavitiesSkipsTheDrill) {
   DentistBot bot(World());
   ASSERT_TRUE(bot.TreatAll(ETool::Sterilizer));
   ASSERT_TRUE(bot.TreatAll(ETool::WaterFloss));
-  ASSERT_TRUE(World().RunUntil([&] { return World().Log().Contains("nothing for the Drill", engine::LogLevel::Error); },
-                               10, "the drill's line"));
+  ASSERT_TRUE(World().RunUntil(
+      [&] { return World().Log().Contains("nothing for the Drill", engine::LogLevel::Error); }, 10,
+      "the drill's line"));
   // The visit goes on with the filler, and to the end.
   ASSERT_TRUE(bot.TreatAll(ETool::Filler));
   EXPECT_TRUE(bot.WaitForLobby());

@@ -99,13 +99,14 @@ TEST_F(ExtractTest, OnlyUpAndInwardPulls) {
     bool pulls;
   };
   const Case cases[] = {
-      {0, {0, -0.5f}, false},    {0, {-0.4f, 0}, false},   {0, {-0.3f, 0.4f}, false},
+      {0, {0, -0.5f}, false},    {0, {-0.4f, 0}, false},     {0, {-0.3f, 0.4f}, false},
       {0, {0.3f, -0.4f}, false}, {0, {0.3f, 0.4f}, true},  // left molar: up and to the right
       {1, {0.3f, 0.4f}, false},  {1, {-0.3f, -0.4f}, false}, {1, {-0.3f, 0.4f}, true},  // right: up-left
   };
   size_t gripped = 99;
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "molar " << c.molar << " by (" << c.delta.x << ", " << c.delta.y << ")");
+    SCOPED_TRACE(testing::Message() << "molar " << c.molar << " by (" << c.delta.x << ", " << c.delta.y
+                                    << ")");
     FlashObject* molar = Molar(c.molar);
     if (gripped != c.molar) {
       if (gripped != 99) {  // free the last molar before gripping the next one
@@ -144,7 +145,8 @@ TEST_F(ExtractTest, TheLastPullFreesTheMolar) {
   Pull(molar, {0.3f, 0.4f});
   World().RunSeconds(0.6f);
   EXPECT_GT(molar->transform()->Position().x, rest.x + 1.5f);  // on its way out, up and inward
-  ASSERT_TRUE(World().RunUntil([&] { return !molar->gameObject()->ActiveInHierarchy(); }, 2, "the molar to go"));
+  ASSERT_TRUE(
+      World().RunUntil([&] { return !molar->gameObject()->ActiveInHierarchy(); }, 2, "the molar to go"));
   EXPECT_EQ(care_->ExtractCount(), 1);
   engine::Transform* forceps = care_->tools[static_cast<size_t>(ETool::Extract)].Get();
   EXPECT_TRUE(forceps->gameObject()->ActiveInHierarchy());
@@ -188,7 +190,7 @@ TEST_F(ImplantTest, OfTwoSocketsInReachTheEarlierTakesIt) {
   Socket(1)->transform()->SetPosition(first + Vec3(0.3f, 0, 0));
   UserInput* implant = Implant(0);
   Press(At(implant));
-  Glide({first.x + 0.15f, first.y}, 1);  // one drag event with both sockets in reach
+  Glide({first.x + 0.15f, first.y}, 1);   // one drag event with both sockets in reach
   EXPECT_FALSE(implant->Interactable());  // seated: the drag is over
   World().Release();
   ASSERT_TRUE(World().RunUntil([&] { return care_->ImplantCount() == 1; }, 2, "the seat"));

@@ -44,8 +44,10 @@ class DentistWorld : public ::testing::Test {
     engine::Prefs::Shared().SetInt("language_prefs", 1);  // English narration
     DataInitializer::initialized = false;
     // The clock the advertising policy reads moves with the game, so the 120 s rule holds.
-    AdmobController::SetClock([] { return kStartTicks + int64_t(engine::Time::GameTimePrecise() * kTicksPerSecond); });
-    plugin_ = engine::native::FakePlugin::InstallFor({engine::native::kUtilClass, engine::native::kAdManagerClass});
+    AdmobController::SetClock(
+        [] { return kStartTicks + int64_t(engine::Time::GameTimePrecise() * kTicksPerSecond); });
+    plugin_ =
+        engine::native::FakePlugin::InstallFor({engine::native::kUtilClass, engine::native::kAdManagerClass});
     plugin_->On("showInterstitial").Sends("AndroidManager", "ClosedInterstitial");
     WriteEyeStandIn();
 
@@ -84,7 +86,8 @@ class DentistWorld : public ::testing::Test {
   // Plays the stages before `tool` by touch and waits until `tool` takes touches.
   bool PlayUpTo(DentalCare::ETool tool) {
     DentistBot bot(World());
-    for (auto stage : {DentalCare::ETool::Sterilizer, DentalCare::ETool::WaterFloss, DentalCare::ETool::Drill}) {
+    for (auto stage :
+         {DentalCare::ETool::Sterilizer, DentalCare::ETool::WaterFloss, DentalCare::ETool::Drill}) {
       if (stage == tool) break;
       if (!bot.TreatAll(stage)) return false;
     }

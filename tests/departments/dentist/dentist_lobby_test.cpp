@@ -94,7 +94,8 @@ TEST_F(LobbyTest, TheNextEntryMarksTheVisitDoneAndCallsTheNextPatient) {
   // The star burst over the patient just treated.
   bool star = false;
   engine::GameObject::ForEachObject(false, [&](engine::GameObject* g) {
-    if (g->Name().find("Star360") != std::string::npos && Vec2::Distance(At(g->transform()), At(Patient(ECharacter::Bima))) < 0.5f)
+    if (g->Name().find("Star360") != std::string::npos &&
+        Vec2::Distance(At(g->transform()), At(Patient(ECharacter::Bima))) < 0.5f)
       star = true;
     return star;
   });
@@ -129,7 +130,8 @@ TEST_F(LobbyTest, WithEverybodyTreatedTheDoctorLeavesForTheEyeClinicInTheDark) {
   EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Dentist");
   EXPECT_EQ(Lobby()->doctorGando->CurrentAnimationKey(), "idle");
   // After 2 s the doctor heads off; the screen is dark already, so the eye clinic follows at once.
-  ASSERT_TRUE(World().RunUntil([] { return engine::SceneManager::ActiveSceneName() == "Eye"; }, 3, "the eye clinic"));
+  ASSERT_TRUE(
+      World().RunUntil([] { return engine::SceneManager::ActiveSceneName() == "Eye"; }, 3, "the eye clinic"));
   EXPECT_LT(engine::Time::GameTime() - entered, 2.2f);
   EXPECT_EQ(Interstitials(), interstitials);
 }

@@ -45,13 +45,41 @@ TEST_F(DentistSceneTest, LoadsWithoutContentErrors) {
 }
 
 TEST_F(DentistSceneTest, EverySoundKeyHasARowAndItsClips) {
-  std::vector<std::string> keys = {
-      "bgm_dentist", "intro", "select_character", "comein", "common_star_particle", "care_success",
-      "appear_tool", "disappear_tool", "touch_tool", "check_tool_ui", "remove_germ", "remove_food",
-      "remove_cavity", "fill_hole", "extract_cavity", "patient", "donehere", "dental_success",
-      "sterilizer", "waterfloss", "drill", "filler", "die_germ", "welldone", "clean_dregs", "awesome",
-      "clean_effect", "good", "grab_teeth", "pull_try_teeth", "pull_done_teeth", "through", "newteeth",
-      "touch_teeth", "return_teeth"};
+  std::vector<std::string> keys = {"bgm_dentist",
+                                   "intro",
+                                   "select_character",
+                                   "comein",
+                                   "common_star_particle",
+                                   "care_success",
+                                   "appear_tool",
+                                   "disappear_tool",
+                                   "touch_tool",
+                                   "check_tool_ui",
+                                   "remove_germ",
+                                   "remove_food",
+                                   "remove_cavity",
+                                   "fill_hole",
+                                   "extract_cavity",
+                                   "patient",
+                                   "donehere",
+                                   "dental_success",
+                                   "sterilizer",
+                                   "waterfloss",
+                                   "drill",
+                                   "filler",
+                                   "die_germ",
+                                   "welldone",
+                                   "clean_dregs",
+                                   "awesome",
+                                   "clean_effect",
+                                   "good",
+                                   "grab_teeth",
+                                   "pull_try_teeth",
+                                   "pull_done_teeth",
+                                   "through",
+                                   "newteeth",
+                                   "touch_teeth",
+                                   "return_teeth"};
   for (const char* who : {"wx", "rvq", "zna", "bma"}) {
     keys.push_back(std::string("thx_") + who);
     keys.push_back(std::string("ouch_") + who);
@@ -81,7 +109,8 @@ TEST_F(DentistSceneTest, ThePiecesHaveWhatTheStepsAskFor) {
   DentistLobby* lobby = Lobby();
   auto hasAnimations = [](FlashObject* f, std::initializer_list<const char*> names) {
     for (const char* n : names)
-      if (!f->SwfAnimator() || !f->SwfAnimator()->GetAnim(n)) return testing::AssertionFailure() << "no " << n;
+      if (!f->SwfAnimator() || !f->SwfAnimator()->GetAnim(n))
+        return testing::AssertionFailure() << "no " << n;
     return testing::AssertionSuccess();
   };
   EXPECT_TRUE(hasAnimations(lobby->doctorGando.Get(), {"idle", "go", "go_loop"}));
@@ -122,7 +151,8 @@ TEST_F(DentistSceneTest, ThePiecesHaveWhatTheStepsAskFor) {
     ASSERT_EQ(group.molars.size(), care->molarPlaceLines.size());
     for (size_t k = 0; k < group.molars.size(); ++k) {
       EXPECT_LT(engine::Vec3::Distance(group.molars[k]->transform()->Position(),
-                                       care->molarPlaceLines[k]->transform()->Position()), 0.01f);
+                                       care->molarPlaceLines[k]->transform()->Position()),
+                0.01f);
       EXPECT_GE(std::abs(group.molars[k]->transform()->Position().x), 0.5f);  // clearly on one side
     }
   }

@@ -88,8 +88,8 @@ class DentalCare : public GameBase {
   engine::Ref<engine::GameObject> leftMolarDragGuide;
   engine::Ref<engine::GameObject> rightMolarDragGuide;
   engine::Ref<engine::GameObject> implantGuide;
-  std::vector<engine::Ref<engine::Transform>> tools;       // by ETool, each with a child "Root"
-  std::vector<engine::Ref<engine::GameObject>> particles;  // by ETool
+  std::vector<engine::Ref<engine::Transform>> tools;             // by ETool, each with a child "Root"
+  std::vector<engine::Ref<engine::GameObject>> particles;        // by ETool
   std::vector<engine::Ref<engine::GameObject>> molarPlaceLines;  // implant sockets
   engine::Ref<engine::GameObject> waterAim;
   engine::Ref<engine::Transform> sidePanel;
@@ -111,7 +111,8 @@ class DentalCare : public GameBase {
   void SidePanelVisible(bool visible, std::function<void()> onEnded = nullptr);
   void InitToolRootState(engine::Transform* root, ETool tool);
   // The first target, in list order, that is still live and whose collider holds the point.
-  FlashObject* DetectTarget(engine::Vec3 position, const std::vector<engine::Ref<FlashObject>>& targets) const;
+  FlashObject* DetectTarget(engine::Vec3 position,
+                            const std::vector<engine::Ref<FlashObject>>& targets) const;
   // Keeps the target's pivot inside the visible world (z kept).
   void BoundaryInScreen(engine::Transform* target) const;
   void PressOff();

@@ -25,9 +25,9 @@ class DentistLobby : public GameBase {
   };
   static constexpr int CHARACTER_COUNT = 4;
 
-  engine::Ref<FlashObject> doctorGando;          // "idle", "go", "go_loop"
+  engine::Ref<FlashObject> doctorGando;              // "idle", "go", "go_loop"
   std::vector<engine::Ref<FlashObject>> characters;  // by ECharacter; "waiting", "finish"
-  engine::Ref<engine::SpriteRenderer> symbol;     // the mark that flies off the chosen patient
+  engine::Ref<engine::SpriteRenderer> symbol;        // the mark that flies off the chosen patient
 
   // The patient of the current visit; kept across scene loads, set by touch on a scene's first
   // visit.

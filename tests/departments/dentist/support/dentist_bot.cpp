@@ -121,12 +121,14 @@ bool DentistBot::ExtractMolars() {
     // Pull it up and towards the middle until it comes out.
     engine::Ref<FlashObject> held(molar);
     while (held && held->gameObject()->ActiveInHierarchy()) {
-      if (!Wait([&] { return !held || !held->gameObject()->ActiveInHierarchy() || molarInput->Interactable(); },
-                "the molar to take the next pull"))
+      if (!Wait(
+              [&] { return !held || !held->gameObject()->ActiveInHierarchy() || molarInput->Interactable(); },
+              "the molar to take the next pull"))
         return false;
       if (!held || !held->gameObject()->ActiveInHierarchy()) break;
       const Vec2 at = Where(molar);
-      const float inward = at.x < 0 ? std::min(0.3f, std::abs(at.x) / 2) : -std::min(0.3f, std::abs(at.x) / 2);
+      const float inward =
+          at.x < 0 ? std::min(0.3f, std::abs(at.x) / 2) : -std::min(0.3f, std::abs(at.x) / 2);
       pointer_ = at;
       world_.Press(pointer_);
       Glide(at + Vec2(inward, 0.5f));
@@ -146,7 +148,8 @@ bool DentistBot::PlaceImplants() {
   for (size_t i = 0; i < implants.size(); ++i) {
     UserInput* implant = implants[i].Get();
     if (!implant) continue;
-    if (!Wait([&] { return implant->IsActiveAndEnabled() && implant->Interactable(); }, "an implant to be offered"))
+    if (!Wait([&] { return implant->IsActiveAndEnabled() && implant->Interactable(); },
+              "an implant to be offered"))
       return false;
     engine::GameObject* socket = nullptr;
     for (auto& s : care->molarPlaceLines)
