@@ -19,6 +19,7 @@
 #include "engine/prefs.h"
 #include "engine/render/screen.h"
 #include "harness/headless_world.h"
+#include "harness/scratch_dir.h"
 
 namespace nativetest {
 
@@ -36,10 +37,6 @@ class NativeTest : public ::testing::Test {
   NativeTest() : world(Options()) {}
 
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    prefsDir = std::filesystem::temp_directory_path() /
-               (std::string("hp-core-native-") + info->test_suite_name() + "-" + info->name());
-    std::filesystem::remove_all(prefsDir);
     engine::Prefs::SetDirectory(prefsDir);
     engine::native::Bridge::Clear();
     fake = engine::native::FakePlugin::InstallFor(
@@ -56,7 +53,6 @@ class NativeTest : public ::testing::Test {
     NativeManager::SetDevelopmentBuild(engine::native::IsDevelopmentBuild());
     engine::native::NativeMessages::Clear();
     engine::native::Bridge::Clear();
-    std::filesystem::remove_all(prefsDir);
   }
 
   AndroidManager* Bridge() { return dynamic_cast<AndroidManager*>(NativeManager::NativeBridge()); }
@@ -69,7 +65,7 @@ class NativeTest : public ::testing::Test {
 
   harness::HeadlessWorld world;
   std::shared_ptr<engine::native::FakePlugin> fake;
-  std::filesystem::path prefsDir;
+  harness::ScratchDir prefsDir{"hp-core-native-prefs"};
   int64_t now = LocalTicks(1'700'000'000, 0, 9 * 3600);  // a November 2023 afternoon in Seoul
 };
 

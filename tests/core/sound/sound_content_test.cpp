@@ -37,7 +37,7 @@ TEST_F(SoundContentTest, EveryTableLoadsCleanlyAndEveryRowHasAClip) {
     auto table = engine::Resources::Load<SoundSourceData>(name);
     ASSERT_TRUE(table) << log.All();
     table->Init();
-    EXPECT_TRUE(log.lines.empty()) << log.All();
+    EXPECT_TRUE(log.Empty()) << log.All();
     for (const SoundSource& row : table->soundSourceList) {
       EXPECT_TRUE(row.HasClip()) << row.key;
       for (const AudioClipData& variant : row.clips) EXPECT_GT(variant.audioClipKr->Length(), 0) << row.key;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
 #include "engine/log.h"
+#include "harness/log_recorder.h"
+#include "harness/scratch_dir.h"
 #include "engine/prefs.h"
 #include "engine/random.h"
 #include "engine/resources.h"
@@ -33,35 +36,6 @@ using namespace Vorlin::Module::Sound;
 
 // Samples in one headless frame (1/30 s).
 inline constexpr int64_t kFrameSamples = engine::audio::kSampleRate / 30;
-
-class LogRecorder {
- public:
-  LogRecorder() {
-    id_ = engine::log::AddSink([this](engine::LogLevel level, std::string_view text) {
-      if (level >= engine::LogLevel::Info) lines.emplace_back(text);
-    });
-  }
-  ~LogRecorder() { engine::log::RemoveSink(id_); }
-  LogRecorder(const LogRecorder&) = delete;
-  LogRecorder& operator=(const LogRecorder&) = delete;
-
-  int Count(std::string_view part) const {
-    int n = 0;
-    for (const auto& l : lines) n += l.find(part) != std::string::npos;
-    return n;
-  }
-  bool Has(std::string_view part) const { return Count(part) > 0; }
-  std::string All() const {
-    std::string all;
-    for (const auto& l : lines) all += l + "\n";
-    return all;
-  }
-  void Clear() { lines.clear(); }
-  std::vector<std::string> lines;
-
- private:
-  int id_ = 0;
-};
 
 // A quiet tone `frames` headless frames long.
 inline ClipRef Clip(const std::string& name, int frames) {
@@ -89,9 +63,6 @@ class SoundTest : public ::testing::Test {
     engine::Mixer::Main().SetRecording(true);
     RegisterCoreSoundTypes();
     engine::InstallAudioPhase();
-    prefsDir_ = std::filesystem::temp_directory_path() /
-                ("hp-sound-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(prefsDir_);
     engine::Prefs::SetDirectory(prefsDir_);
     engine::random::Seed(20240607);
     GameManager::SetLanguageValue(ELanguage::Korean);
@@ -103,8 +74,6 @@ class SoundTest : public ::testing::Test {
     engine::Resources::SetContentRoots({HP_CONTENT_DIR, HP_GENERATED_DIR});
     engine::Resources::ClearCache();
     GameManager::SetLanguageValue(ELanguage::Korean);
-    std::filesystem::remove_all(prefsDir_);
-    if (!scratch_.empty()) std::filesystem::remove_all(scratch_);
   }
 
   static SoundManager& Manager() { return *SoundManager::Instance(); }
@@ -136,15 +105,12 @@ class SoundTest : public ::testing::Test {
 
   // A scratch content root; files are written relative to it ("sound/tables/T.json").
   void UseScratchContent() {
-    scratch_ = std::filesystem::temp_directory_path() /
-               ("hp-sound-content-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(scratch_);
-    std::filesystem::create_directories(scratch_);
-    engine::Resources::SetContentRoots({scratch_});
+    scratch_.emplace("hp-sound-content");
+    engine::Resources::SetContentRoots({scratch_->Path()});
     engine::Resources::ClearCache();
   }
   void WriteFile(const std::string& relative, std::string_view bytes) {
-    auto path = scratch_ / relative;
+    auto path = *scratch_ / relative;
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << bytes;
   }
@@ -171,11 +137,11 @@ class SoundTest : public ::testing::Test {
     WriteFile(relative, out);
   }
 
-  LogRecorder log;
+  harness::LogRecorder log{engine::LogLevel::Info, false};
 
  private:
-  std::filesystem::path prefsDir_;
-  std::filesystem::path scratch_;
+  harness::ScratchDir prefsDir_{"hp-sound-prefs"};
+  std::optional<harness::ScratchDir> scratch_;
 };
 
 }  // namespace soundtest

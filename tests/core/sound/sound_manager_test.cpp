@@ -316,7 +316,7 @@ TEST_F(SoundManagerTest, NothingToPlayGivesTheEmptyResultWithItsLogLine) {
     SourceData r = c.play();
     EXPECT_EQ(r.length, 0) << c.name;
     EXPECT_EQ(r.key, "") << c.name;
-    const bool logged = *c.line ? log.Has(c.line) : log.lines.empty();
+    const bool logged = *c.line ? log.Has(c.line) : log.Empty();
     EXPECT_TRUE(logged) << c.name << "\n" << log.All();
   }
   EXPECT_FALSE(Ext().IsPlaying("ghost"));

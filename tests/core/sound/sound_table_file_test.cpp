@@ -175,7 +175,7 @@ TEST_F(SoundTableFileTest, SceneDataLinksRowsOfATableBySoundData) {
   EXPECT_EQ(link.playKey, "touch");
   ASSERT_TRUE(link.soundData);
   EXPECT_NE(link.soundData->GetSoundSourceByKey(link.soundKey), nullptr);
-  EXPECT_TRUE(log.lines.empty()) << log.All();
+  EXPECT_TRUE(log.Empty()) << log.All();
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ TEST_F(SoundTableTest, TheFirstRowOfADuplicatedKeyWinsAndTheKeyIsReportedOnce) {
 
   log.Clear();
   EXPECT_EQ(table.GetSoundSourceByKey("absent"), nullptr);
-  EXPECT_TRUE(log.lines.empty()) << "a missing key is not an error of the table";
+  EXPECT_TRUE(log.Empty()) << "a missing key is not an error of the table";
 }
 
 TEST_F(SoundTableTest, RowsChangedAfterIndexingAreNeverReachedThroughAStaleIndex) {
@@ -144,7 +144,7 @@ TEST_F(SoundTableTest, ALookupOverSeveralTablesNeedsExactlyOneHolder) {
   const std::vector<std::shared_ptr<const SoundSourceData>> tables = {a, b, nullptr, c};
 
   EXPECT_EQ(Util::GetSoundSourceNull(tables, "onlyA"), a->GetSoundSourceByKey("onlyA"));
-  EXPECT_TRUE(log.lines.empty());
+  EXPECT_TRUE(log.Empty());
   EXPECT_EQ(Util::GetSoundSourceNull(tables, "shared"), nullptr);
   EXPECT_TRUE(log.Has("duplicated key (SoundSourceDataCount :: 4 key count :: 2)")) << log.All();
   EXPECT_EQ(Util::GetSoundSourceNull(tables, "nowhere"), nullptr);

@@ -10,6 +10,7 @@
 #include "engine/audio/audio_module.h"
 #include "engine/audio/mixer.h"
 #include "engine/prefs.h"
+#include "harness/scratch_dir.h"
 
 namespace toolkittest {
 
@@ -23,19 +24,15 @@ class ToolkitTest : public utiltest::UtilTest {
     RegisterCoreSoundTypes();
     engine::Mixer::Main().Reset();
     engine::InstallAudioPhase();
-    prefsDir_ = std::filesystem::temp_directory_path() /
-                ("hp-toolkit-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(prefsDir_);
     engine::Prefs::SetDirectory(prefsDir_);
   }
   void TearDown() override {
     UtilTest::TearDown();
     engine::Mixer::Main().Reset();
-    std::filesystem::remove_all(prefsDir_);
   }
 
  private:
-  std::filesystem::path prefsDir_;
+  harness::ScratchDir prefsDir_{"hp-toolkit-prefs"};
 };
 
 }  // namespace toolkittest

@@ -1,6 +1,6 @@
 #include "engine/json.h"
 
-#include "log_recorder.h"
+#include "harness/log_recorder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -8,6 +8,8 @@
 #include <array>
 
 namespace {
+
+using harness::LogRecorder;
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;

@@ -1,6 +1,6 @@
 #include "engine/paths.h"
 
-#include "log_recorder.h"
+#include "harness/log_recorder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,6 +9,8 @@
 #include <fstream>
 
 namespace {
+
+using harness::LogRecorder;
 
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;

@@ -1,7 +1,7 @@
 #include "engine/prefs.h"
 
 #include "engine/paths.h"
-#include "log_recorder.h"
+#include "harness/log_recorder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,6 +11,8 @@
 #include <fstream>
 
 namespace {
+
+using harness::LogRecorder;
 
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;

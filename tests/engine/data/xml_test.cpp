@@ -1,11 +1,13 @@
 #include "engine/xml.h"
 
-#include "log_recorder.h"
+#include "harness/log_recorder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
+
+using harness::LogRecorder;
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;

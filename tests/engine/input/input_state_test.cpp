@@ -1,7 +1,7 @@
 // The frame rules of InputState: what each frame shows for a sequence of queued events.
 #include "engine/input/input_state.h"
 
-#include "../data/log_recorder.h"
+#include "harness/log_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,8 @@ using engine::TouchPhase;
 using engine::Vec2;
 
 namespace {
+
+using harness::LogRecorder;
 
 using Frames = std::vector<std::vector<InputEvent>>;
 

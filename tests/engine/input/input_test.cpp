@@ -4,7 +4,7 @@
 #include "engine/game_object.h"
 #include "engine/world.h"
 
-#include "../data/log_recorder.h"
+#include "harness/log_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,8 @@ using engine::Vec2;
 using engine::World;
 
 namespace {
+
+using harness::LogRecorder;
 
 // Records what its OnUpdate saw of button 0 each frame.
 class ButtonWatcher : public engine::Component {

@@ -4,20 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
-namespace {
-long allocations = 0;
-}
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "harness/counting_new.h"
 
 namespace {
 
@@ -48,9 +35,9 @@ TEST(InputSteadyState, FramesAllocateNothing) {
   Input::Reset();
   for (int f = 0; f < 4; ++f) Input::BeginTouch(f, {0, 0});
   for (int frame = 0; frame < 20; ++frame) BusyFrame(frame);  // buffers grow to their size
-  const long before = allocations;
+  const long before = harness::Allocations();
   for (int frame = 20; frame < 200; ++frame) BusyFrame(frame);
-  EXPECT_EQ(allocations - before, 0);
+  EXPECT_EQ(harness::Allocations() - before, 0);
   // The frames did their work: finger 3 came back down in the last one.
   ASSERT_EQ(Input::TouchCount(), 4);
   EXPECT_EQ(Input::State().FindTouch(3)->phase, engine::TouchPhase::Began);

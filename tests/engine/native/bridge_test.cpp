@@ -36,7 +36,7 @@ TEST_F(BridgeTest, CallsReachThePluginWithClassMethodAndBoxedArguments) {
   ASSERT_EQ(fake->CountOf("init"), 2);
   EXPECT_FALSE(fake->CallsOf("init", kUtil).front().isStatic);
   EXPECT_EQ(fake->CallsOf("init", kAds).front().args.size(), 2u);
-  EXPECT_TRUE(log.lines.empty()) << log.All();
+  EXPECT_TRUE(log.Empty()) << log.All();
 }
 
 TEST_F(BridgeTest, ScriptedResultsComeBackAndAClassesOwnRuleWins) {
@@ -59,7 +59,7 @@ TEST_F(BridgeTest, ScriptedResultsComeBackAndAClassesOwnRuleWins) {
   EXPECT_EQ(util.Call<float>("scale"), 0.5f);
   EXPECT_EQ(JavaClass(kUtil).CallStatic<int>("getVersion"), 42);
   EXPECT_TRUE(fake->Calls().back().isStatic);
-  EXPECT_TRUE(log.lines.empty()) << log.All();
+  EXPECT_TRUE(log.Empty()) << log.All();
 }
 
 // Each case reads a scripted result as a kind it is not; the caller gets the default.
@@ -82,7 +82,7 @@ TEST_F(BridgeTest, AResultOfTheWrongKindGivesTheDefaultWithALogLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(Describe(c.scripted));
     fake->On("m").Returns(c.scripted);
-    log.lines.clear();
+    log.Clear();
     EXPECT_TRUE(c.readsDefault(util));
     EXPECT_EQ(log.Count(c.wanted), 1) << log.All();
   }
@@ -99,12 +99,12 @@ TEST_F(BridgeTest, UnknownClassesObjectsAndMethodsLogAndGiveDefaults) {
   EXPECT_FALSE(none);
   EXPECT_TRUE(log.Has("no native class \"com.nobody.Missing\"")) << log.All();
 
-  log.lines.clear();
+  log.Clear();
   EXPECT_EQ(none.CallInt("getVersion"), 0);
   EXPECT_EQ(CurrentActivity().CallString("getPackageName"), "");
   EXPECT_EQ(log.Count("not a plug-in object"), 2) << log.All();
 
-  log.lines.clear();
+  log.Clear();
   JavaObject util = JavaClass(kUtil).GetInstance();
   EXPECT_TRUE(util);  // getInstance exists even on a strict fake
   EXPECT_EQ(util.CallInt("getVersion"), 0);
@@ -119,7 +119,7 @@ TEST_F(BridgeTest, AMissingPluginObjectIsNoneWithoutAFault) {
   fake->WithoutInstance();
   JavaObject util = JavaClass(kUtil).GetInstance();
   EXPECT_FALSE(util);
-  EXPECT_TRUE(log.lines.empty()) << log.All();  // none is the plug-in's answer, not an error
+  EXPECT_TRUE(log.Empty()) << log.All();  // none is the plug-in's answer, not an error
   EXPECT_EQ(util.CallInt("getVersion"), 0);
   EXPECT_EQ(fake->CountOf("getVersion"), 0);
 }

@@ -77,7 +77,7 @@ TEST_F(DesktopPluginTest, InitIsAnsweredWithOnInitAdmob) {
   ads.Call("init", CurrentActivity(), false);
   EXPECT_EQ(MessageReceiver::TakeJournal(), "");
   EXPECT_EQ(Step(), "OnInitAdmob(ready)@Messages");
-  EXPECT_TRUE(log.lines.empty()) << log.All();
+  EXPECT_TRUE(log.Empty()) << log.All();
 }
 
 TEST_F(DesktopPluginTest, AddBannerReportsFiftyDensityPixelsAtTheScreensDpi) {
@@ -133,7 +133,7 @@ TEST_F(DesktopPluginTest, TheInterstitialClosesAfterItsTimeThenSaysSo) {
     EXPECT_EQ(Step(), "ClosedInterstitial(closed)@Messages");
     EXPECT_FALSE(plugin->Screens().IsOpen(Card::Interstitial));
     EXPECT_EQ(log.Count("already showing"), 1) << log.All();
-    log.lines.clear();
+    log.Clear();
   }
 }
 
@@ -214,7 +214,7 @@ TEST_F(DesktopPluginTest, FactsComeBackAsTheirKinds) {
   EXPECT_EQ(util.CallInt("getVersion"), 123);
   EXPECT_TRUE(util.CallBool("isWifiConnected"));
   EXPECT_EQ(util.CallString("getContury"), CountryCode());
-  EXPECT_TRUE(log.lines.empty()) << log.All();
+  EXPECT_TRUE(log.Empty()) << log.All();
 
   EXPECT_EQ(util.CallInt("noSuchMethod"), 0);
   EXPECT_EQ(ads.CallInt("getVersion"), 0);  // the version is Util's, not the advertising manager's

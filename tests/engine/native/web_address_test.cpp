@@ -46,7 +46,7 @@ TEST(WebAddressTest, OnlyHttpAndHttpsAddressesWithAHostAreWebAddresses) {
 }
 
 TEST(WebAddressTest, TheOpenerGetsTheAddressVerbatimOrNotAtAll) {
-  nativetest::LogRecorder log;
+  harness::LogRecorder log{engine::LogLevel::Info, false};
   std::vector<std::string> opened;
   UrlOpener recorder = [&](const std::string& url) {
     opened.push_back(url);

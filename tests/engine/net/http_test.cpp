@@ -1,6 +1,6 @@
 #include "engine/http.h"
 
-#include "log_recorder.h"
+#include "harness/log_recorder.h"
 
 #include <arpa/inet.h>
 #include <httplib.h>
@@ -17,6 +17,8 @@
 #include <thread>
 
 namespace {
+
+using harness::LogRecorder;
 
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;

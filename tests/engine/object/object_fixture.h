@@ -3,6 +3,8 @@
 // into, and a scratch content root for scene files.
 #include "engine/component.h"
 #include "engine/log.h"
+#include "harness/log_recorder.h"
+#include "harness/scratch_dir.h"
 #include "engine/resources.h"
 #include "engine/time.h"
 #include "engine/world.h"
@@ -11,36 +13,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace objtest {
-
-class LogRecorder {
- public:
-  LogRecorder() {
-    id_ = engine::log::AddSink([this](engine::LogLevel level, std::string_view text) {
-      if (level >= engine::LogLevel::Warning) lines.emplace_back(text);
-    });
-  }
-  ~LogRecorder() { engine::log::RemoveSink(id_); }
-  int Count(std::string_view part) const {
-    int n = 0;
-    for (auto& l : lines) n += l.find(part) != std::string::npos;
-    return n;
-  }
-  bool Has(std::string_view part) const { return Count(part) > 0; }
-  std::string All() const {
-    std::string all;
-    for (auto& l : lines) all += l + "\n";
-    return all;
-  }
-  std::vector<std::string> lines;
-
- private:
-  int id_ = 0;
-};
 
 // Hooks append "<label>:<hook>" here.
 inline std::vector<std::string>& Journal() {
@@ -90,26 +68,22 @@ class ObjectTest : public ::testing::Test {
   void TearDown() override {
     engine::World::Reset();
     engine::Resources::SetContentRoots({HP_CONTENT_DIR, HP_GENERATED_DIR});
-    if (!scratch_.empty()) std::filesystem::remove_all(scratch_);
     Journal().clear();
   }
 
   // A scratch content root; files are written relative to it ("scenes/A.json").
   void UseScratchContent() {
-    scratch_ = std::filesystem::temp_directory_path() /
-               ("hp-object-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(scratch_);
-    std::filesystem::create_directories(scratch_);
-    engine::Resources::SetContentRoots({scratch_});
+    scratch_.emplace("hp-object-test");
+    engine::Resources::SetContentRoots({scratch_->Path()});
   }
   void WriteFile(const std::string& relative, std::string_view text) {
-    auto path = scratch_ / relative;
+    auto path = *scratch_ / relative;
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
   }
 
-  LogRecorder log;
-  std::filesystem::path scratch_;
+  harness::LogRecorder log{engine::LogLevel::Warning, false};
+  std::optional<harness::ScratchDir> scratch_;
 };
 
 }  // namespace objtest

@@ -81,10 +81,10 @@ TEST_F(ReflectTest, WrongValuesAreOneLineEachAndKeepTheDefault) {
       {R"({"blob": 5})", "blob: expected a resource path, got 5"},
   };
   for (const Case& c : cases) {
-    log.lines.clear();
+    log.Clear();
     auto* m = GameObject::Create("a")->AddComponent<Mover>();
     EXPECT_EQ(Read(*m, c.json), 1) << c.json;
-    EXPECT_EQ(log.lines.size(), 1u) << c.json << "\n" << log.All();
+    EXPECT_EQ(log.Size(), 1u) << c.json << "\n" << log.All();
     EXPECT_TRUE(log.Has(c.line)) << c.json << "\nwanted: " << c.line << "\ngot: " << log.All();
     EXPECT_EQ(m->count, 0);
     EXPECT_EQ(m->speed, 1.0f);

@@ -55,7 +55,7 @@ constexpr const char* kHospital = R"({"objects": [
 TEST_F(SceneTest, ASceneBuildsWithItsValuesAndReferences) {
   WriteFile("scenes/Hospital.json", kHospital);
   LoadNow("Hospital");
-  EXPECT_TRUE(log.lines.empty()) << log.All();
+  EXPECT_TRUE(log.Empty()) << log.All();
   EXPECT_EQ(SceneManager::ActiveSceneName(), "Hospital");
 
   GameObject* root = GameObject::Find("Root");
@@ -123,7 +123,7 @@ TEST_F(SceneTest, APartlyWrongSceneLogsEachFaultAndBuildsTheRest) {
       "Dentist.json: Root/Patients: an object must be a JSON object, got 42",
   };
   for (const char* line : expected) EXPECT_EQ(log.Count(line), 1) << line << "\n--- got:\n" << log.All();
-  EXPECT_EQ(log.lines.size(), std::size(expected)) << log.All();
+  EXPECT_EQ(log.Size(), std::size(expected)) << log.All();
 
   Mover* wexo = MoverAt("Root/Patients/Wexo");
   Mover* tino = MoverAt("Root/Patients/Tino");
@@ -268,7 +268,7 @@ TEST_F(SceneTest, TemplateInstancesTakeOverridesAndSceneReferencesReachInside) {
       {"name": "Watcher", "components": [{"Mover": {"target": {"ref": "Sky/Big/Spark"}, "peer": {"id": "big"}}}]}
     ]}]})");
   LoadNow("Sky");
-  EXPECT_EQ(log.lines.size(), 2u) << log.All();
+  EXPECT_EQ(log.Size(), 2u) << log.All();
   EXPECT_TRUE(log.Has("Sky.json: Sky/Big/Nope: the template has no such child"));
   EXPECT_TRUE(log.Has("Sky.json: Sky/Effects/Missing: template \"Effects/Missing\" is missing"));
 
@@ -403,7 +403,7 @@ TEST_F(SceneTest, TwoThousandObjectsLoadCleanly) {
                            i ? "," : "", i, i, i, (i + 1) % 2000);
   WriteFile("scenes/Big.json", "{\"objects\": [" + objects + "]}");
   LoadNow("Big");
-  EXPECT_TRUE(log.lines.empty()) << log.All();
+  EXPECT_TRUE(log.Empty()) << log.All();
   EXPECT_EQ(World::ObjectCount(), 2000u);
   EXPECT_EQ(MoverAt("o1999")->target.Get(), GameObject::Find("o0"));
 }

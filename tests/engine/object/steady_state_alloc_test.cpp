@@ -8,21 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t size) {
-  ++g_allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "harness/counting_new.h"
 
 namespace {
 
@@ -60,9 +46,9 @@ TEST(SteadyStateTest, AWarmFrameAllocatesNothing) {
   World::AddPhaseHandler(Phase::Render, [] {});
   World::StepFrames(5);  // starts, first passes, buffers grown
 
-  long before = g_allocations.load();
+  long before = harness::Allocations();
   World::StepFrames(30);
-  EXPECT_EQ(g_allocations.load() - before, 0);
+  EXPECT_EQ(harness::Allocations() - before, 0);
   EXPECT_GT(total, 0);
   World::Reset();
 }

@@ -13,28 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-// Counts every C++ allocation in this test program; SDL's own (C) allocations are not seen.
-void* operator new(std::size_t size) {
-  ++g_allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  ++g_allocations;
-  return std::malloc(size ? size : 1);
-}
-// Every form that may free what the two above return (the sanitizer checks they pair up).
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+#include "harness/counting_new.h"
 
 namespace {
 using namespace engine;
@@ -66,13 +45,13 @@ TEST(RenderPassSteadyFrame, AllocatesNothingOnceWarm) {
     mesh->AddSprite(*sprite, Affine2::Rotation(30), Color::White());
     RenderPass::RenderFrame(*painter);
   };
-  const long start = g_allocations.load();
+  const long start = harness::Allocations();
   frame();
-  ASSERT_GT(g_allocations.load() - start, 0) << "the counter sees the first frame's buffers grow";
+  ASSERT_GT(harness::Allocations() - start, 0) << "the counter sees the first frame's buffers grow";
   frame();
-  const long before = g_allocations.load();
+  const long before = harness::Allocations();
   for (int i = 0; i < 3; ++i) frame();
-  EXPECT_EQ(g_allocations.load() - before, 0);
+  EXPECT_EQ(harness::Allocations() - before, 0);
   EXPECT_EQ(overlayCalls, 5);
   EXPECT_GT(RenderPass::LastDrawnCount(), 20);
   RenderPass::RemoveOverlay(overlay);

@@ -3,6 +3,7 @@
 // phase, rendering, the end-of-frame phase. Routines write "frame:phase:what" into the trace.
 #include "engine/log.h"
 #include "engine/routine.h"
+#include "harness/log_recorder.h"
 
 #include <fmt/format.h>
 
@@ -43,34 +44,6 @@ struct Guard {
   Guard& operator=(const Guard&) = delete;
   ~Guard() { ++*destroyed_; }
   int* destroyed_;
-};
-
-// Records log lines and keeps them off the console for the test's lifetime.
-class LogRecorder {
- public:
-  LogRecorder() {
-    engine::log::SetConsoleEnabled(false);
-    sink_ = engine::log::AddSink([this](engine::LogLevel level, std::string_view text) {
-      lines_.push_back({level, std::string(text)});
-    });
-  }
-  ~LogRecorder() {
-    engine::log::RemoveSink(sink_);
-    engine::log::SetConsoleEnabled(true);
-  }
-  int Count(engine::LogLevel level, std::string_view containing = {}) const {
-    int n = 0;
-    for (const auto& line : lines_) n += line.level == level && line.text.find(containing) != std::string::npos;
-    return n;
-  }
-
- private:
-  struct Line {
-    engine::LogLevel level;
-    std::string text;
-  };
-  int sink_;
-  std::vector<Line> lines_;
 };
 
 }  // namespace routine_test

@@ -250,12 +250,12 @@ Routine UntilEmpty(FrameDriver* d) {
 }
 
 TEST(RoutineConditions, AnEmptyConditionIsLoggedAndWaitsOneFrame) {
-  routine_test::LogRecorder log;
+  harness::LogRecorder log;
   FrameDriver d;
   d.scheduler.Start(1, UntilEmpty(&d));
   d.EndFrames(2);
   EXPECT_EQ(d.trace, (Trace{"2:routines:resumed"}));
-  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "empty condition"), 1);
+  EXPECT_EQ(log.CountAt(engine::LogLevel::Warning, "empty condition"), 1);
 }
 
 }  // namespace

@@ -4,20 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
-namespace {
-long allocations = 0;
-}
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "harness/counting_new.h"
 
 namespace {
 
@@ -45,9 +32,9 @@ TEST(RoutineSteadyState, TicksAllocateNothing) {
     open = !open;
   };
   for (int i = 0; i < 10; ++i) frame();  // let the lists reach their size
-  const long before = allocations;
+  const long before = harness::Allocations();
   for (int i = 0; i < 300; ++i) frame();
-  EXPECT_EQ(allocations - before, 0);
+  EXPECT_EQ(harness::Allocations() - before, 0);
   EXPECT_EQ(scheduler.RunningCount(), 2000u);
 }
 

@@ -20,7 +20,7 @@ using engine::WaitSeconds;
 using engine::WaitUntil;
 using routine_test::FrameDriver;
 using routine_test::Guard;
-using routine_test::LogRecorder;
+using harness::LogRecorder;
 using Trace = std::vector<std::string>;
 
 // Where a routine is parked when it gets stopped.
@@ -352,7 +352,7 @@ TEST(RoutineExceptions, AChildsExceptionComesOutOfTheAwaitInTheParent) {
   d.scheduler.Start(1, Catches(&d));
   d.EndFrames(3);
   EXPECT_EQ(d.trace, (Trace{"2:routines:throws", "2:routines:caught broken script", "3:routines:went on"}));
-  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+  EXPECT_EQ(log.CountAt(engine::LogLevel::Error), 0);
 }
 
 TEST(RoutineExceptions, AreLoggedAndEndOnlyTheirRoutine) {
@@ -362,12 +362,12 @@ TEST(RoutineExceptions, AreLoggedAndEndOnlyTheirRoutine) {
   RoutineHandle inStart = d.scheduler.Start(1, DoesNotCatch(&d, &destroyed));  // throws inside Start
   EXPECT_FALSE(inStart);
   EXPECT_EQ(destroyed, 1);
-  EXPECT_EQ(log.Count(engine::LogLevel::Error, "routine of owner 1 ended by an exception: broken script"), 1);
+  EXPECT_EQ(log.CountAt(engine::LogLevel::Error, "routine of owner 1 ended by an exception: broken script"), 1);
 
   d.scheduler.Start(2, Throws(&d, false));
   d.scheduler.Start(3, Leaf(&d, "bystander", 1));
   d.EndFrames(2);
-  EXPECT_EQ(log.Count(engine::LogLevel::Error, "owner 2 ended by an exception: broken script"), 1);
+  EXPECT_EQ(log.CountAt(engine::LogLevel::Error, "owner 2 ended by an exception: broken script"), 1);
   EXPECT_EQ(d.trace.back(), "2:routines:bystander ends") << "the pass goes on after the throw";
   EXPECT_EQ(d.scheduler.RunningCount(), 0u);
 }
@@ -393,8 +393,8 @@ TEST(RoutineExceptions, FromConditionsAndOfAnyType) {
   d.EndFrames(2);
   EXPECT_FALSE(h);
   EXPECT_EQ(destroyed, 1);
-  EXPECT_EQ(log.Count(engine::LogLevel::Error, "its wait condition threw: bad condition"), 1);
-  EXPECT_EQ(log.Count(engine::LogLevel::Error, "not a std::exception"), 1);
+  EXPECT_EQ(log.CountAt(engine::LogLevel::Error, "its wait condition threw: bad condition"), 1);
+  EXPECT_EQ(log.CountAt(engine::LogLevel::Error, "not a std::exception"), 1);
 }
 
 Routine TicksFromInside(FrameDriver* d) {
@@ -410,14 +410,14 @@ TEST(RoutineMisuse, TickingFromInsideAPhaseIsLoggedAndIgnored) {
   d.scheduler.Start(1, TicksFromInside(&d));
   d.EndFrames(2);
   EXPECT_EQ(d.trace, (Trace{"2:routines:done"}));
-  EXPECT_EQ(log.Count(engine::LogLevel::Error, "from inside a routine phase"), 2);
+  EXPECT_EQ(log.CountAt(engine::LogLevel::Error, "from inside a routine phase"), 2);
 }
 
 TEST(RoutineMisuse, StartingAnEmptyRoutineIsLogged) {
   LogRecorder log;
   FrameDriver d;
   EXPECT_FALSE(d.scheduler.Start(1, Routine()));
-  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "empty routine"), 1);
+  EXPECT_EQ(log.CountAt(engine::LogLevel::Warning, "empty routine"), 1);
 }
 
 Routine ThreeFrames(int* resumed) {

@@ -6,33 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
-namespace {
-std::atomic<bool> g_counting{false};
-std::atomic<int> g_allocations{0};
-}  // namespace
-
-// Every plain form is replaced, so allocation and release always pair up (the sanitizer checks).
-void* operator new(std::size_t size) {
-  if (g_counting) ++g_allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  if (g_counting) ++g_allocations;
-  return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+#include "harness/counting_new.h"
 
 namespace {
 
@@ -72,10 +47,9 @@ TEST(TweenSteadyState, FramesOfRunningTweensAndSequencesAllocateNothing) {
   }
   for (int f = 0; f < 10; ++f) engine::TweenManager::Update(1 / 30.f, 1 / 30.f);  // everything has started
 
-  g_counting = true;
+  const long before = harness::Allocations();
   for (int f = 0; f < 300; ++f) engine::TweenManager::Update(1 / 30.f, 1 / 30.f);
-  g_counting = false;
-  EXPECT_EQ(g_allocations.load(), 0);
+  EXPECT_EQ(harness::Allocations() - before, 0);
   EXPECT_GT(ticks, 300 * 64);
   engine::TweenManager::Reset();
 }

@@ -241,7 +241,7 @@ TEST_F(LayoutTest, CopiesKeepTheAnchoredPositionUnderANewParentAndAWorldPlacemen
   ExpectNear(placed->transform()->Position().xy(), {100, 200});
   World::Step();
   ExpectNear(placed->transform()->Position().xy(), {100, 200});
-  EXPECT_TRUE(log.lines.empty()) << log.All();
+  EXPECT_TRUE(log.Empty()) << log.All();
 }
 
 TEST_F(LayoutTest, AReparentKeepsEitherTheScreenPlaceOrTheAnchoredPosition) {

@@ -106,7 +106,7 @@ TEST_F(SceneDataTest, AUIScreenLoadsFromSceneDataAndItsBindingsWork) {
   json.replace(json.find(R"({"UIRaycaster": {}})"), 19,
                R"({"UIRaycaster": {}}, {"ToggleGroup": {"allowSwitchOff": true}})");
   LoadScene("Consent", json);
-  EXPECT_TRUE(log.lines.empty()) << log.All();
+  EXPECT_TRUE(log.Empty()) << log.All();
 
   auto* canvas = GameObject::Find("Canvas")->GetComponent<Canvas>();
   ASSERT_NE(canvas, nullptr);

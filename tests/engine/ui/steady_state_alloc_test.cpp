@@ -10,21 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t size) {
-  ++g_allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "harness/counting_new.h"
 
 namespace {
 
@@ -95,9 +81,9 @@ TEST(UISteadyStateTest, AWarmFrameAllocatesNothing) {
 
   Input::MoveMouse({320, 180});  // hovering over the button (the screen is 640 x 360)
   World::StepFrames(5);
-  const long before = g_allocations.load();
+  const long before = harness::Allocations();
   World::StepFrames(30);
-  EXPECT_EQ(g_allocations.load() - before, 0);
+  EXPECT_EQ(harness::Allocations() - before, 0);
   EXPECT_GT(RenderPass::LastDrawnCount(), 0);
   EXPECT_LT(content->AnchoredPosition().x, -20);
   RenderPass::SetPainter(nullptr);

@@ -4,6 +4,7 @@
 #include "engine/game_object.h"
 #include "engine/input/input.h"
 #include "engine/log.h"
+#include "harness/log_recorder.h"
 #include "engine/render/screen.h"
 #include "engine/transform.h"
 #include "engine/tween.h"
@@ -78,30 +79,6 @@ class PressProbe : public Component, public PointerDownHandler, public PointerUp
  public:
   void OnPointerDown(const PointerEvent&) override { Journal().push_back(Name() + "/press:down"); }
   void OnPointerUp(const PointerEvent&) override { Journal().push_back(Name() + "/press:up"); }
-};
-
-class LogRecorder {
- public:
-  LogRecorder() {
-    id_ = log::AddSink([this](LogLevel level, std::string_view text) {
-      if (level >= LogLevel::Warning) lines.emplace_back(text);
-    });
-  }
-  ~LogRecorder() { log::RemoveSink(id_); }
-  bool Has(std::string_view part) const {
-    for (auto& l : lines)
-      if (l.find(part) != std::string::npos) return true;
-    return false;
-  }
-  std::string All() const {
-    std::string all;
-    for (auto& l : lines) all += l + "\n";
-    return all;
-  }
-  std::vector<std::string> lines;
-
- private:
-  int id_ = 0;
 };
 
 class UITest : public ::testing::Test {
@@ -184,7 +161,7 @@ class UITest : public ::testing::Test {
     Release(to);
   }
 
-  LogRecorder log;
+  harness::LogRecorder log{engine::LogLevel::Warning, false};
 };
 
 // The centre of the 1280 x 720 screen.

@@ -36,6 +36,7 @@
 #include "engine/tween/tween_manager.h"
 #include "engine/world.h"
 #include "harness/headless_world.h"
+#include "harness/scratch_dir.h"
 #include "scene/flow/game_base.h"
 #include "scene/flow/loading.h"
 #include "scene/flow/scene_load_manager.h"
@@ -67,12 +68,6 @@ inline void RegisterTestTypes() {
   engine::Registry::Register<TestStep>("TestStep");
 }
 
-inline fs::path MakeScratch() {
-  std::string pattern = (fs::temp_directory_path() / "hp-scene-flow-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) ADD_FAILURE() << "no scratch directory";
-  return pattern;
-}
-
 inline harness::HeadlessWorldOptions Options(const fs::path& scratch) {
   harness::HeadlessWorldOptions o;
   o.registerTypes = RegisterTestTypes;
@@ -82,7 +77,7 @@ inline harness::HeadlessWorldOptions Options(const fs::path& scratch) {
 
 class FlowTest : public ::testing::Test {
  protected:
-  FlowTest() : scratch_(MakeScratch()), world_(Options(scratch_)) {
+  FlowTest() : scratch_("hp-scene-flow"), world_(Options(scratch_)) {
     engine::Prefs::SetDirectory(scratch_ / "prefs");
     engine::native::Bridge::Clear();
     plugin_ =
@@ -101,8 +96,6 @@ class FlowTest : public ::testing::Test {
     AdmobController::SetClock(nullptr);
     engine::native::NativeMessages::Clear();
     engine::native::Bridge::Clear();
-    std::error_code ec;
-    fs::remove_all(scratch_, ec);
   }
 
   // A small scene file the loader finds by name: one object named after the scene.
@@ -165,7 +158,7 @@ class FlowTest : public ::testing::Test {
   static float Darkness() { return Util::Instance()->fadeDarkObj->color.a; }
   void AdvanceClock(double seconds) { clock_ += int64_t(seconds * double(kTicksPerSecond)); }
 
-  fs::path scratch_;
+  harness::ScratchDir scratch_;
   harness::HeadlessWorld world_;
   std::shared_ptr<engine::native::FakePlugin> plugin_;
   int64_t clock_ = LocalTicks(1'700'000'000, 0, 9 * 3600);

@@ -2,9 +2,11 @@
 
 namespace harness {
 
-LogRecorder::LogRecorder(bool silenceConsole) : silenced_(silenceConsole) {
+LogRecorder::LogRecorder(engine::LogLevel keepFrom, bool silenceConsole)
+    : keepFrom_(keepFrom), silenced_(silenceConsole) {
   if (silenced_) engine::log::SetConsoleEnabled(false);
   sink_ = engine::log::AddSink([this](engine::LogLevel level, std::string_view text) {
+    if (level < keepFrom_) return;
     std::lock_guard lock(mutex_);
     lines_.push_back({level, std::string(text)});
   });
@@ -34,6 +36,24 @@ int LogRecorder::Count(std::string_view text, engine::LogLevel minimum) const {
   for (const LogLine& l : lines_)
     if (l.level >= minimum && l.text.find(text) != std::string::npos) ++n;
   return n;
+}
+
+int LogRecorder::CountAt(engine::LogLevel level, std::string_view text) const {
+  std::lock_guard lock(mutex_);
+  int n = 0;
+  for (const LogLine& l : lines_)
+    if (l.level == level && l.text.find(text) != std::string::npos) ++n;
+  return n;
+}
+
+bool LogRecorder::Empty() const {
+  std::lock_guard lock(mutex_);
+  return lines_.empty();
+}
+
+size_t LogRecorder::Size() const {
+  std::lock_guard lock(mutex_);
+  return lines_.size();
 }
 
 std::optional<std::string> LogRecorder::Find(std::string_view text, engine::LogLevel minimum) const {

@@ -18,7 +18,9 @@ struct LogLine {
 
 class LogRecorder {
  public:
-  explicit LogRecorder(bool silenceConsole = true);
+  explicit LogRecorder(bool silenceConsole = true) : LogRecorder(engine::LogLevel::Verbose, silenceConsole) {}
+  // Keeps only lines of at least `keepFrom` level (a fixture that cares about warnings alone).
+  explicit LogRecorder(engine::LogLevel keepFrom, bool silenceConsole = true);
   ~LogRecorder();
   LogRecorder(const LogRecorder&) = delete;
   LogRecorder& operator=(const LogRecorder&) = delete;
@@ -28,22 +30,30 @@ class LogRecorder {
   std::vector<std::string> Errors() const { return Lines(engine::LogLevel::Error); }
   std::vector<std::string> Warnings() const { return Lines(engine::LogLevel::Warning); }
   bool HasErrors() const { return !Errors().empty(); }
+  bool Empty() const;
+  size_t Size() const;
 
   // Lines of at least `minimum` level that contain `text`.
   int Count(std::string_view text, engine::LogLevel minimum = engine::LogLevel::Verbose) const;
   bool Contains(std::string_view text, engine::LogLevel minimum = engine::LogLevel::Verbose) const {
     return Count(text, minimum) > 0;
   }
+  bool Has(std::string_view text) const { return Contains(text); }
+  // Lines of exactly `level` that contain `text`.
+  int CountAt(engine::LogLevel level, std::string_view text = {}) const;
   // The first such line.
   std::optional<std::string> Find(std::string_view text, engine::LogLevel minimum = engine::LogLevel::Verbose) const;
 
   // Every line of at least `minimum` level, one a line, for failure messages.
   std::string Dump(engine::LogLevel minimum = engine::LogLevel::Warning) const;
+  // Every line kept, one a line.
+  std::string All() const { return Dump(engine::LogLevel::Verbose); }
   void Clear();
 
  private:
   mutable std::mutex mutex_;
   std::vector<LogLine> lines_;
+  engine::LogLevel keepFrom_ = engine::LogLevel::Verbose;
   int sink_ = 0;
   bool silenced_ = false;
 };
