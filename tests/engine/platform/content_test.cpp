@@ -3,7 +3,6 @@
 #include "app/app_types.h"
 #include "engine/game_object.h"
 #include "engine/native/desktop_plugin.h"
-#include "engine/render/camera.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/world.h"
@@ -87,9 +86,7 @@ TEST(Content, EveryTemplateBuildsWithoutAContentError) {
   harness::HeadlessWorld world(AllTypes());
   InstallStandInPlugin();
   // Templates are cloned into scenes, and every scene has its main camera.
-  engine::GameObject* camera = engine::GameObject::Create("Main Camera");
-  camera->SetTag("MainCamera");
-  camera->AddComponent<engine::Camera>();
+  world.CreateMainCamera();
   for (const fs::path& root : engine::Resources::ContentRoots()) {
     for (const std::string& path : TemplatePaths(root)) {
       SCOPED_TRACE("template " + path);

@@ -31,24 +31,11 @@ inline harness::HeadlessWorldOptions Options() {
 class BehavioursTest : public ::testing::Test {
  protected:
   BehavioursTest() {
-    engine::GameObject* cam = engine::GameObject::Create("Main Camera");
-    cam->SetTag("MainCamera");
-    cam->transform()->SetPosition({0, 0, -10});
-    camera_ = cam->AddComponent<engine::Camera>();
+    camera_ = world_.CreateMainCamera();
     camera_->orthographicSize = 3.6f;
   }
 
-  // One object tree from scene data ({"name": ..., "components": [...], ...}); no error lines.
-  engine::GameObject* Build(const std::string& objectJson) {
-    auto tpl = engine::Template::Parse("test.json", "{\"objects\": [" + objectJson + "]}");
-    if (!tpl) {
-      ADD_FAILURE() << "the fixture's scene data does not parse";
-      return nullptr;
-    }
-    engine::GameObject* g = engine::Instantiate(tpl);
-    EXPECT_FALSE(world_.Log().HasErrors()) << world_.Log().Dump();
-    return g;
-  }
+  engine::GameObject* Build(const std::string& objectJson) { return world_.Build(objectJson); }
 
   // Frames of `seconds` each from now on (the headless step is 1 / target frame rate).
   static void UseFrameSeconds(float seconds) { engine::Time::SetTargetFrameRate(int(1.0f / seconds + 0.5f)); }

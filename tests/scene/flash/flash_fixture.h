@@ -52,24 +52,11 @@ class FlashTest : public ::testing::Test {
     Vorlin::Module::Input::InputManager::FixedScreenBoundary = false;
     engine::ui::InstallUI();
     engine::ui::PointerRouter::Reset();
-    engine::GameObject* cam = engine::GameObject::Create("Main Camera");
-    cam->SetTag("MainCamera");
-    cam->transform()->SetPosition({0, 0, -10});
-    cam->AddComponent<engine::Camera>();
+    world_.CreateMainCamera();
   }
 
   // Builds one object tree from scene data ({"name": ..., "components": [...]} or a template
-  // instance {"template": ..., "overrides": ...}) and checks it loaded without a content error.
-  engine::GameObject* Build(const std::string& objectJson) {
-    auto tpl = engine::Template::Parse("test.json", "{\"objects\": [" + objectJson + "]}");
-    if (!tpl) {
-      ADD_FAILURE() << "the fixture's scene data does not parse";
-      return nullptr;
-    }
-    engine::GameObject* g = engine::Instantiate(tpl);
-    EXPECT_FALSE(world_.Log().HasErrors()) << world_.Log().Dump();
-    return g;
-  }
+  engine::GameObject* Build(const std::string& objectJson) { return world_.Build(objectJson); }
 
   // The test patient: animations "idle" (looping, shown) and "wave" (once, hidden, 10 frames),
   // still pictures "sad", and "happy" twice (the second in an inactive badge). `overrides` is

@@ -85,11 +85,7 @@ class FlowTest : public ::testing::Test {
                                                 Vorlin::Module::Native::AndroidManager::ADMOB_MANAGER_CLASS});
     AdmobController::SetClock([this] { return clock_; });
     Loading::Hide();
-    engine::GameObject* cam = engine::GameObject::Create("Main Camera");
-    cam->SetTag("MainCamera");
-    cam->transform()->SetPosition({0, 0, -10});
-    cam->AddComponent<engine::Camera>();
-    engine::DontDestroyOnLoad(cam);  // the scratch scenes bring none
+    engine::DontDestroyOnLoad(world_.CreateMainCamera()->gameObject());  // the scratch scenes bring none
   }
   ~FlowTest() override {
     Loading::Hide();
@@ -105,17 +101,7 @@ class FlowTest : public ::testing::Test {
         << R"({"objects": [{"name": ")" << name << R"("}]})";
   }
 
-  // Builds one object tree from scene data ({"name": ..., "components": [...], ...}).
-  engine::GameObject* Build(const std::string& objectJson) {
-    auto source = engine::Template::Parse("test.json", "{\"objects\": [" + objectJson + "]}");
-    if (!source) {
-      ADD_FAILURE() << "the fixture's scene data does not parse";
-      return nullptr;
-    }
-    engine::GameObject* g = engine::Instantiate(source);
-    EXPECT_FALSE(world_.Log().HasErrors()) << world_.Log().Dump();
-    return g;
-  }
+  engine::GameObject* Build(const std::string& objectJson) { return world_.Build(objectJson); }
 
   // Runs one frame with `work` done in its update phase, where steps make their calls.
   template <class F>

@@ -28,23 +28,10 @@ inline harness::HeadlessWorldOptions Options(std::function<void()> extraTypes = 
 class GuidesTest : public ::testing::Test {
  protected:
   explicit GuidesTest(std::function<void()> extraTypes = nullptr) : world_(Options(std::move(extraTypes))) {
-    engine::GameObject* cam = engine::GameObject::Create("Main Camera");
-    cam->SetTag("MainCamera");
-    cam->transform()->SetPosition({0, 0, -10});
-    cam->AddComponent<engine::Camera>();
+    world_.CreateMainCamera();
   }
 
-  // Builds one object tree from scene data ({"name": ..., "components": [...], ...}).
-  engine::GameObject* Build(const std::string& objectJson) {
-    auto tpl = engine::Template::Parse("test.json", "{\"objects\": [" + objectJson + "]}");
-    if (!tpl) {
-      ADD_FAILURE() << "the fixture's scene data does not parse";
-      return nullptr;
-    }
-    engine::GameObject* g = engine::Instantiate(tpl);
-    EXPECT_FALSE(world_.Log().HasErrors()) << world_.Log().Dump();
-    return g;
-  }
+  engine::GameObject* Build(const std::string& objectJson) { return world_.Build(objectJson); }
 
   // Frames of `seconds` each from now on (the headless step is 1 / target frame rate).
   static void UseFrameSeconds(float seconds) { engine::Time::SetTargetFrameRate(int(1.0f / seconds + 0.5f)); }

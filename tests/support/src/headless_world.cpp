@@ -10,7 +10,9 @@
 #include "engine/render/render_pass.h"
 #include "engine/render/screen.h"
 #include "engine/resources.h"
+#include "engine/game_object.h"
 #include "engine/scene.h"
+#include "engine/transform.h"
 #include "engine/time.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/pointer_router.h"
@@ -214,6 +216,24 @@ engine::GoldenResult HeadlessWorld::CheckGolden(const std::filesystem::path& gol
                                                 const std::filesystem::path& actualOut,
                                                 engine::GoldenOptions options) const {
   return engine::CheckGolden(Screenshot(), golden, actualOut, options);
+}
+
+engine::Camera* HeadlessWorld::CreateMainCamera() {
+  engine::GameObject* camera = engine::GameObject::Create("Main Camera");
+  camera->SetTag("MainCamera");
+  camera->transform()->SetPosition({0, 0, -10});
+  return camera->AddComponent<engine::Camera>();
+}
+
+engine::GameObject* HeadlessWorld::Build(const std::string& objectJson) {
+  auto source = engine::Template::Parse("test.json", "{\"objects\": [" + objectJson + "]}");
+  if (!source) {
+    ADD_FAILURE() << "the fixture's scene data does not parse";
+    return nullptr;
+  }
+  engine::GameObject* built = engine::Instantiate(source);
+  EXPECT_FALSE(Log().HasErrors()) << Log().Dump();
+  return built;
 }
 
 }  // namespace harness

@@ -28,6 +28,8 @@
 
 namespace engine {
 class Painter;
+class Camera;
+class GameObject;
 }
 
 namespace harness {
@@ -51,6 +53,13 @@ class HeadlessWorld {
   ~HeadlessWorld();
   HeadlessWorld(const HeadlessWorld&) = delete;
   HeadlessWorld& operator=(const HeadlessWorld&) = delete;
+
+  // ---- building ----
+  // The camera every scene has: tagged "MainCamera", at (0, 0, -10).
+  engine::Camera* CreateMainCamera();
+  // One object tree from scene data ({"name": ..., "components": [...]} or a template instance);
+  // a test failure when it does not parse or logs an error.
+  engine::GameObject* Build(const std::string& objectJson);
 
   // ---- time ----
   void RunFrames(int frames = 1);
