@@ -6,6 +6,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shape_sprite.h"
+#include "engine/render/sorting.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
@@ -48,6 +49,7 @@ void RegisterRenderTypes() {
   Registry::Register<SortingGroup>("SortingGroup");
   Resources::RegisterLoader<Sprite>(LoadSpriteAsset);
   Resources::RegisterLoader<Texture>(LoadTextureAsset);
+  sorting_layer::LoadFromContent();
 }
 
 }  // namespace engine
