@@ -305,6 +305,11 @@ void PointerRouter::Process(std::span<const PointerSample> samples) {
 void PointerRouter::ProcessInput() {
   auto& samples = State().samples;
   samples.clear();
+  // A screen over the game holds the pointers: the UI sees them lifted, so nothing clicks.
+  if (Input::IsPointerCaptured()) {
+    Process(samples);
+    return;
+  }
   if (Input::MousePresent()) {
     samples.push_back({Input::kMousePointerId, Input::MousePosition(), Input::GetMouseButtonDown(0),
                        Input::GetMouseButton(0), Input::GetMouseButtonUp(0), false});
