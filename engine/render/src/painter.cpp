@@ -79,6 +79,7 @@ std::unique_ptr<Painter> Painter::CreateForWindow(SDL_Window* window, bool vsync
 }
 
 Painter::~Painter() {
+  if (writeBack_) SDL_DestroyTexture(writeBack_);
   alive_.reset();  // textures must not free their copies once the renderer has
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
@@ -109,6 +110,13 @@ void Painter::SetClip(std::optional<PixelRect> rect) {
   }
   SDL_Rect r{rect->x, rect->y, std::max(rect->width, 0), std::max(rect->height, 0)};
   SDL_RenderSetClipRect(renderer_, &r);
+}
+
+std::optional<PixelRect> Painter::Clip() const {
+  if (!SDL_RenderIsClipEnabled(renderer_)) return std::nullopt;
+  SDL_Rect r{};
+  SDL_RenderGetClipRect(renderer_, &r);
+  return PixelRect{r.x, r.y, r.w, r.h};
 }
 
 SDL_Texture* Painter::Upload(const Texture& texture) {
@@ -347,6 +355,41 @@ Image Painter::ReadPixels() {
     return {};
   }
   return image;
+}
+
+Image Painter::ReadPixels(PixelRect rect) {
+  Image image(rect.width, rect.height);
+  if (image.Empty()) return image;
+  const SDL_Rect r{rect.x, rect.y, rect.width, rect.height};
+  if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4) != 0) {
+    LogError("painter: cannot read pixels: {}", SDL_GetError());
+    return {};
+  }
+  return image;
+}
+
+void Painter::WritePixels(int x, int y, const Image& image) {
+  if (image.Empty()) return;
+  if (!writeBack_ || writeBackWidth_ < image.width || writeBackHeight_ < image.height) {
+    if (writeBack_) SDL_DestroyTexture(writeBack_);
+    writeBackWidth_ = std::max(writeBackWidth_, image.width);
+    writeBackHeight_ = std::max(writeBackHeight_, image.height);
+    writeBack_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, writeBackWidth_,
+                                   writeBackHeight_);
+    if (!writeBack_) {
+      LogError("painter: no {}x{} texture to write pixels back: {}", writeBackWidth_, writeBackHeight_, SDL_GetError());
+      writeBackWidth_ = writeBackHeight_ = 0;
+      return;
+    }
+    SDL_SetTextureBlendMode(writeBack_, SDL_BLENDMODE_NONE);
+  }
+  const SDL_Rect src{0, 0, image.width, image.height};
+  SDL_UpdateTexture(writeBack_, &src, image.pixels.data(), image.width * 4);
+  const std::optional<PixelRect> clip = Clip();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  const SDL_Rect dst{x, y, image.width, image.height};
+  SDL_RenderCopy(renderer_, writeBack_, &src, &dst);
+  SetClip(clip);
 }
 
 bool Painter::SavePng(const std::filesystem::path& file) { return ReadPixels().SavePng(file); }

@@ -9,6 +9,7 @@
 #include "engine/render/sorting.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/resources.h"
@@ -41,7 +42,12 @@ std::shared_ptr<const Texture> LoadTextureAsset(const std::string& path) {
 }  // namespace
 
 void RegisterRenderTypes() {
+  Registry::RegisterEnum<SpriteMaskInteraction>("SpriteMaskInteraction",
+                                                {{"None", SpriteMaskInteraction::None},
+                                                 {"VisibleInsideMask", SpriteMaskInteraction::VisibleInsideMask},
+                                                 {"VisibleOutsideMask", SpriteMaskInteraction::VisibleOutsideMask}});
   Registry::Register<Camera>("Camera");
+  Registry::Register<SpriteMask>("SpriteMask");
   Registry::Register<Renderer>("Renderer");
   Registry::Register<SpriteRenderer>("SpriteRenderer");
   Registry::Register<MeshRenderer>("MeshRenderer");

@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer_events.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_raycaster.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/world.h"
@@ -251,7 +252,7 @@ void PointerRouter::Raycast(Vec2 screen, std::vector<RaycastHit>& out) {
       for (size_t i = 0; i < count; ++i) {
         auto* graphic = dynamic_cast<UIGraphic*>(object->ComponentAt(i));
         if (graphic && graphic->raycastTarget && graphic->IsActiveAndEnabled() && graphic->HitTest(screen) &&
-            HitTestingOn(object)) {
+            HitTestingOn(object) && !ScrollView::ClipsAway(object, screen)) {
           out.push_back({graphic, canvas});
         }
       }
