@@ -59,11 +59,11 @@ std::vector<uint8_t> Coverage(std::span<const SpriteMask* const> masks, const Af
       painter->FillConvexPolygon(p, Color::White());
     }
   }
-  const Image image = painter->ReadPixels({0, 0, region.width, region.height});
-  if (image.Empty()) return covered;
+  static std::vector<uint32_t> pixels;
+  if (!painter->ReadRaw({0, 0, region.width, region.height}, pixels)) return covered;
   // A cutoff of 0 still needs some alpha: nothing drawn is never inside.
   const int threshold = std::max(1, int(std::lround(cutoff * 255)));
-  for (size_t i = 0; i < covered.size(); ++i) covered[i] = image.pixels[i].a >= threshold;
+  for (size_t i = 0; i < covered.size(); ++i) covered[i] = painter->RawAlpha(pixels[i]) >= threshold;
   return covered;
 }
 
@@ -126,17 +126,18 @@ void DrawRun(Painter& painter, const Affine2& worldToPainter, std::span<const Sp
     }
   }
   // Per pixel: what lay under the run is put back wherever the run must not show.
-  const Image under = painter.ReadPixels(*area);
+  // Kept between frames: a steady frame allocates nothing here.
+  static std::vector<uint32_t> under, drawn;
+  const bool read = painter.ReadRaw(*area, under);
   painter.SetClip(*area);
   draw();
   painter.SetClip(before);
-  Image drawn = painter.ReadPixels(*area);
-  if (under.Empty() || drawn.Empty()) return;
+  if (!read || !painter.ReadRaw(*area, drawn)) return;
   const std::vector<uint8_t> covered = Coverage(masks, worldToPainter, *area);
-  for (size_t i = 0; i < drawn.pixels.size(); ++i) {
-    if (bool(covered[i]) != inside) drawn.pixels[i] = under.pixels[i];
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    if (bool(covered[i]) != inside) drawn[i] = under[i];
   }
-  painter.WritePixels(area->x, area->y, drawn);
+  painter.WriteRaw(*area, drawn);
 }
 
 }  // namespace engine::mask_pass

@@ -13,6 +13,7 @@
 #include "engine/render/image.h"
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -93,6 +94,11 @@ class Painter {
   // Puts pixels back as they are, without blending and ignoring the clip (image.width x
   // image.height at the rectangle's corner).
   void WritePixels(int x, int y, const Image& image);
+  // The same in the target's own 32-bit layout (no conversion), for code that only moves pixels
+  // around; Alpha() reads the alpha of one such pixel.
+  bool ReadRaw(PixelRect rect, std::vector<uint32_t>& out);
+  void WriteRaw(PixelRect rect, std::span<const uint32_t> pixels);
+  uint8_t RawAlpha(uint32_t pixel) const;
   bool SavePng(const std::filesystem::path& file);
   void Present();
 
@@ -116,8 +122,11 @@ class Painter {
   // Textures hold a weak copy; it expires before the renderer (and its textures) go.
   std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
   std::vector<SDL_Vertex> scratch_;
+  bool WriteBack(PixelRect rect, const void* pixels, uint32_t format);
   SDL_Texture* writeBack_ = nullptr;  // WritePixels' staging texture, grown as needed
+  uint32_t writeBackFormat_ = 0;
   int writeBackWidth_ = 0, writeBackHeight_ = 0;
+  uint32_t rawFormat_ = 0;  // the layout ReadRaw and WriteRaw use
   std::vector<Vertex> shape_;
   std::vector<int> shapeIndices_;
 };
