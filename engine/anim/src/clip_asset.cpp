@@ -1,5 +1,6 @@
 #include "engine/anim/clip_asset.h"
 
+#include "engine/json_parse.h"
 #include "engine/log.h"
 #include "json_values.h"
 
@@ -81,11 +82,9 @@ class ClipAssetReader {
   explicit ClipAssetReader(std::string_view source) { asset_.source_ = source; }
 
   std::shared_ptr<const FrameClipAsset> Read(std::string_view text) {
-    Json root = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-    if (root.is_discarded()) {
-      LogError("{}: not valid JSON", asset_.source_);
-      return nullptr;
-    }
+    auto parsed = ParseOrderedJson(text, asset_.source_);
+    if (!parsed) return nullptr;
+    const Json& root = *parsed;
     if (!root.is_object()) {
       LogError("{}: a clip must be a JSON object", asset_.source_);
       return nullptr;

@@ -1,8 +1,10 @@
 #include "engine/json.h"
 
+#include "engine/content_limits.h"
 #include "engine/log.h"
 
 #include <charconv>
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -18,9 +20,24 @@ std::string_view Reason(const char* message) {
 }
 
 template <typename J>
-std::optional<J> Parse(std::string_view text, std::string_view what) {
+std::optional<J> Parse(std::string_view text, std::string_view what, bool comments) {
+  if (text.size() > limits::kMaxFileBytes) {
+    LogError("{}: {} bytes, more than the {} one file may hold; not read", what, text.size(), limits::kMaxFileBytes);
+    return std::nullopt;
+  }
+  // The parser itself keeps its own stack; deeper values are dropped as they are read, so nothing
+  // that walks the tree afterwards (copies, readers) can recurse past the limit.
+  int deepest = 0;
+  typename J::parser_callback_t keep = [&deepest](int depth, typename J::parse_event_t, J&) {
+    if (depth <= limits::kMaxNesting) return true;
+    deepest = std::max(deepest, depth);
+    return false;
+  };
   try {
-    return J::parse(text.begin(), text.end());
+    J doc = J::parse(text.begin(), text.end(), keep, /*allow_exceptions=*/true, comments);
+    if (deepest > 0)
+      LogError("{}: values nest deeper than {} levels; the deeper ones are left out", what, limits::kMaxNesting);
+    return doc;
   } catch (const std::exception& e) {
     LogError("{}: not valid JSON ({})", what, Reason(e.what()));
   }
@@ -39,12 +56,12 @@ std::string Dump(const J& value, int indent) {
 
 }  // namespace
 
-std::optional<nlohmann::json> ParseJson(std::string_view text, std::string_view what) {
-  return Parse<nlohmann::json>(text, what);
+std::optional<nlohmann::json> ParseJson(std::string_view text, std::string_view what, bool comments) {
+  return Parse<nlohmann::json>(text, what, comments);
 }
 
 std::optional<nlohmann::ordered_json> ParseOrderedJson(std::string_view text, std::string_view what) {
-  return Parse<nlohmann::ordered_json>(text, what);
+  return Parse<nlohmann::ordered_json>(text, what, false);
 }
 
 double JsonFloat(float value) {

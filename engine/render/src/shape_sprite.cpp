@@ -1,6 +1,8 @@
 #include "engine/render/shape_sprite.h"
 
+#include "engine/json_parse.h"
 #include "engine/log.h"
+#include "engine/resources.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text.h"
 #include "engine/render/texture.h"
@@ -439,17 +441,14 @@ std::shared_ptr<Sprite> BuildShapeSprite(const json& doc, std::string_view sourc
 }
 
 std::shared_ptr<Sprite> LoadShapeSprite(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) {
+  auto text = Resources::ReadText(file);
+  if (!text) {
     LogError("{}: cannot open", file.string());
     return nullptr;
   }
-  json doc = json::parse(in, nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
-  if (doc.is_discarded()) {
-    LogError("{}: not valid JSON", file.string());
-    return nullptr;
-  }
-  return BuildShapeSprite(doc, file.filename().string());
+  auto doc = ParseJson(*text, file.string(), /*comments=*/true);
+  if (!doc) return nullptr;
+  return BuildShapeSprite(*doc, file.filename().string());
 }
 
 }  // namespace engine

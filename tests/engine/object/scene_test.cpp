@@ -142,7 +142,7 @@ TEST_F(SceneTest, UnreadableScenesKeepTheCurrentOne) {
   WriteFile("scenes/Shapeless.json", R"([1, 2])");
   LoadNow("Good");
   LoadNow("Broken");
-  EXPECT_TRUE(log.Has("Broken.json: malformed JSON"));
+  EXPECT_TRUE(log.Has("Broken.json: not valid JSON"));
   LoadNow("Absent");
   EXPECT_TRUE(log.Has("scene \"Absent\" not found"));
   EXPECT_EQ(SceneManager::ActiveSceneName(), "Good");
