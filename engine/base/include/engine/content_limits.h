@@ -30,11 +30,11 @@ inline constexpr long long kMaxClipPoses = 1'000'000;
 // Characters of a value quoted in an error line.
 inline constexpr std::size_t kMaxQuoted = 80;
 
-// `text` as an error line quotes it: cut to kMaxQuoted characters (on a UTF-8 boundary) with
+// `text` as an error line quotes it: cut to `most` bytes (on a UTF-8 boundary) with
 // "..." and the full length when longer.
-inline std::string Quote(std::string_view text) {
-  if (text.size() <= kMaxQuoted) return std::string(text);
-  std::size_t cut = kMaxQuoted;
+inline std::string Quote(std::string_view text, std::size_t most = kMaxQuoted) {
+  if (text.size() <= most) return std::string(text);
+  std::size_t cut = most;
   while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
   return std::string(text.substr(0, cut)) + "... (" + std::to_string(text.size()) + " bytes)";
 }
