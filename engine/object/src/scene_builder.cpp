@@ -211,7 +211,10 @@ void ReadChildren(Build& b, GameObject* g, const DataNode& list, const std::stri
     b.ctx.Error("\"children\" must be a list of objects, got " + list.Describe());
     return;
   }
-  for (size_t i = 0; i < list.Size(); ++i) BuildObject(b, list[i], g->transform(), path);
+  if (list.Size() > limits::kMaxChildren)
+    b.ctx.Error(fmt::format("{} children, more than {}; the ones after are left out", list.Size(),
+                            limits::kMaxChildren));
+  for (size_t i = 0; i < std::min(list.Size(), limits::kMaxChildren); ++i) BuildObject(b, list[i], g->transform(), path);
   b.ctx.SetObjectPath(path);
 }
 
@@ -374,7 +377,10 @@ std::vector<GameObject*> BuildScene(const std::string& label, const nlohmann::js
   Shared shared;
   Build b(label, built, 0, shared);
   DataNode objects = ObjectsOf(b, doc);
-  for (size_t i = 0; i < objects.Size(); ++i)
+  if (objects.Size() > limits::kMaxChildren)
+    b.ctx.Error(fmt::format("{} objects, more than {}; the ones after are left out", objects.Size(),
+                            limits::kMaxChildren));
+  for (size_t i = 0; i < std::min(objects.Size(), limits::kMaxChildren); ++i)
     if (GameObject* g = BuildObject(b, objects[i], nullptr, "")) b.roots.push_back(g);
   b.ctx.SetObjectPath("");
   ResolveReferences(b);

@@ -13,10 +13,14 @@ namespace engine::limits {
 inline constexpr std::size_t kMaxFileBytes = 16u << 20;
 // Levels of nesting of a JSON or XML document (a scene object is three: object, list, object).
 inline constexpr int kMaxNesting = 512;
+// Members of one JSON object where their order is kept (clips, replies): each costs a search.
+inline constexpr std::size_t kMaxOrderedMembers = 10'000;
 // Levels of the object tree a scene or template builds, counting template instances.
 inline constexpr int kMaxObjectDepth = 100;
-// Objects one scene load or one template instance may create, all nested templates included.
+// Objects one scene load or one template instance may create, all nested templates included,
+// and the children (or top-level objects) one list may hold.
 inline constexpr std::size_t kMaxObjects = 50'000;
+inline constexpr std::size_t kMaxChildren = 10'000;
 // Shapes of one vector sprite, and points of one polygon or line.
 inline constexpr std::size_t kMaxShapes = 2'000;
 inline constexpr std::size_t kMaxShapePoints = 10'000;
