@@ -3,7 +3,10 @@
 #include "engine/reflect.h"
 #include "scene/behaviours/drag_item.h"
 #include "scene/behaviours/find_target.h"
+#include "scene/behaviours/follow_behaviours.h"
 #include "scene/behaviours/item_finder.h"
+#include "scene/behaviours/move_behaviours.h"
+#include "scene/behaviours/move_in_boundary.h"
 #include "scene/behaviours/pharm_kind.h"
 #include "scene/behaviours/transform_data.h"
 #include "scene/behaviours/wave_item.h"
@@ -54,4 +57,12 @@ void RegisterSceneBehavioursTypes() {
                                                                          {"Right", ItemFinder::ArrowType::Right}});
   Registry::Register<ItemFinder>("ItemFinder");
   Registry::Register<ItemFinderTarget>("ItemFinderTarget");
+
+  Registry::Register<MoveInBoundary>("MoveInBoundary");
+  Registry::Register<MovePosition>("MovePosition");
+  Registry::Register<MoveRandomPosition>("MoveRandomPosition");
+  Registry::Register<MoveToMagnet>("MoveToMagnet");
+  Registry::Register<PositionFollow>("PositionFollow");
+  Registry::Register<PositionFollowX>("PositionFollowX");
+  Registry::Register<SmoothFollow>("SmoothFollow");
 }
