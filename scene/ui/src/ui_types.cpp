@@ -1,6 +1,29 @@
 #include "scene/ui/ui_types.h"
 
 #include "engine/reflect.h"
+#include "scene/ui/language_widgets.h"
+#include "scene/ui/sign.h"
+#include "scene/ui/small_widgets.h"
 #include "scene/ui/smooth_slider.h"
 
-void RegisterSceneUiTypes() { engine::Registry::Register<SmoothSlider>("SmoothSlider"); }
+void RegisterSceneUiTypes() {
+  using engine::Registry;
+  Registry::Register<SmoothSlider>("SmoothSlider");
+
+  Registry::Register<OnOffSwitch>("OnOffSwitch");
+  Registry::Register<SpriteTag>("SpriteTag");
+  Registry::Register<OnOffPanel>("OnOffPanel");
+  Registry::Register<NumberTag>("NumberTag");
+  Registry::RegisterEnum<Sign::SIGN_TYPE>("Sign.SIGN_TYPE",
+                                          {{"Correct", Sign::SIGN_TYPE::Correct}, {"Wrong", Sign::SIGN_TYPE::Wrong}});
+  Registry::Register<Sign>("Sign");
+  Registry::Register<AppearMoveUI>("AppearMoveUI");
+  Registry::Register<FadeImage>("FadeImage");
+  Registry::Register<CopyRectTransformSize>("CopyRectTransformSize");
+  Registry::Register<ConvertImageToSpriteRenderer>("ConvertImageToSpriteRenderer");
+
+  Registry::Register<TextByLanguage>("TextByLanguage");
+  Registry::Register<FontSizeByLanguage>("FontSizeByLanguage");
+  Registry::Register<RectSizeByLanguage>("RectSizeByLanguage");
+  Registry::Register<UpdateSpriteByLanguage>("UpdateSpriteByLanguage");
+}
