@@ -5,8 +5,10 @@
 #include "scene/behaviours/find_target.h"
 #include "scene/behaviours/follow_behaviours.h"
 #include "scene/behaviours/item_finder.h"
+#include "scene/behaviours/look_effects.h"
 #include "scene/behaviours/move_behaviours.h"
 #include "scene/behaviours/move_in_boundary.h"
+#include "scene/behaviours/ordering_and_lifetime.h"
 #include "scene/behaviours/pharm_kind.h"
 #include "scene/behaviours/transform_data.h"
 #include "scene/behaviours/wave_item.h"
@@ -65,4 +67,38 @@ void RegisterSceneBehavioursTypes() {
   Registry::Register<PositionFollow>("PositionFollow");
   Registry::Register<PositionFollowX>("PositionFollowX");
   Registry::Register<SmoothFollow>("SmoothFollow");
+
+  Registry::Register<AlphaByPositionX>("AlphaByPositionX");
+  Registry::Register<Blink>("Blink");
+  Registry::Register<ScaleAnimation>("ScaleAnimation");
+  Registry::Register<ScaleByTimer>("ScaleByTimer");
+  Registry::Register<RandomScale>("RandomScale");
+  Registry::Register<RotateZRandom>("RotateZRandom");
+  Registry::Register<RandomObjectSelector>("RandomObjectSelector");
+  Registry::Register<RandomSpriteSelector>("RandomSpriteSelector");
+  Registry::Register<ToggleFlip>("ToggleFlip");
+  Registry::Register<ScrollTex>("ScrollTex");
+  Registry::Register<PieDropEffect>("PieDropEffect");
+  Registry::Register<WolfLightningEffect>("WolfLightningEffect");
+  Registry::Register<FollowSpriteColor>("FollowSpriteColor");
+  Registry::Register<FollowRendererEnable>("FollowRendererEnable");
+  Registry::Register<Shake>("Shake");
+
+  Registry::Register<ZOrderByPositionY>("ZOrderByPositionY");
+  Registry::Register<ZOrderFlipByPositionX>("ZOrderFlipByPositionX");
+  Registry::Register<UpdateFollowZOrder>("UpdateFollowZOrder");
+  Registry::Register<EventByPath>("EventByPath");
+  Registry::Register<ZOrderInfo>("ZOrderInfo");
+  Registry::Register<ZOrderByPath>("ZOrderByPath");
+  Registry::Register<ZOrderByFlip>("ZOrderByFlip");
+  Registry::Register<LifeTime>("LifeTime");
+  Registry::Register<LifeTimeEvent>("LifeTimeEvent");
+  Registry::Register<KillObjectAtDestroyed>("KillObjectAtDestroyed");
+  Registry::Register<MakeEmptyParent>("MakeEmptyParent");
+  Registry::Register<SetupScale>("SetupScale");
+  Registry::Register<Dark>("Dark");
+  Registry::Register<CustomColliderOrder>("CustomColliderOrder");
+  Registry::Register<AlphaZeroByForMovie>("AlphaZeroByForMovie");
+  Registry::Register<FindChildBone>("FindChildBone");
+  Registry::Register<FixedAlpha>("FixedAlpha");
 }
