@@ -1,6 +1,7 @@
 #include "scene/behaviours/behaviours_types.h"
 
 #include "engine/reflect.h"
+#include "scene/behaviours/character_movement.h"
 #include "scene/behaviours/drag_item.h"
 #include "scene/behaviours/find_target.h"
 #include "scene/behaviours/follow_behaviours.h"
@@ -101,4 +102,20 @@ void RegisterSceneBehavioursTypes() {
   Registry::Register<AlphaZeroByForMovie>("AlphaZeroByForMovie");
   Registry::Register<FindChildBone>("FindChildBone");
   Registry::Register<FixedAlpha>("FixedAlpha");
+
+  Registry::RegisterEnum<ETransformConstraints>(
+      "ETransformConstraints", {{"None", ETransformConstraints::None},
+                                {"FreezePositionX", ETransformConstraints::FreezePositionX},
+                                {"FreezePositionY", ETransformConstraints::FreezePositionY},
+                                {"FreezePositionZ", ETransformConstraints::FreezePositionZ},
+                                {"FreezeRotationX", ETransformConstraints::FreezeRotationX},
+                                {"FreezeRotationY", ETransformConstraints::FreezeRotationY},
+                                {"FreezeRotationZ", ETransformConstraints::FreezeRotationZ},
+                                {"FreezePosition", ETransformConstraints::FreezePosition},
+                                {"FreezeRotation", ETransformConstraints::FreezeRotation},
+                                {"FreezeAll", ETransformConstraints::FreezeAll}});
+  Registry::RegisterEnum<CharacterMovement::ECharacterMovementState>(
+      "CharacterMovement.ECharacterMovementState", {{"Idle", CharacterMovement::ECharacterMovementState::Idle},
+                                                    {"Move", CharacterMovement::ECharacterMovementState::Move}});
+  Registry::Register<CharacterMovement>("CharacterMovement");
 }

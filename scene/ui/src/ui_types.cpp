@@ -1,6 +1,7 @@
 #include "scene/ui/ui_types.h"
 
 #include "engine/reflect.h"
+#include "scene/ui/hud_pieces.h"
 #include "scene/ui/language_widgets.h"
 #include "scene/ui/sign.h"
 #include "scene/ui/small_widgets.h"
@@ -21,6 +22,9 @@ void RegisterSceneUiTypes() {
   Registry::Register<FadeImage>("FadeImage");
   Registry::Register<CopyRectTransformSize>("CopyRectTransformSize");
   Registry::Register<ConvertImageToSpriteRenderer>("ConvertImageToSpriteRenderer");
+
+  Registry::Register<ReadyGo>("ReadyGo");
+  Registry::Register<ScoreTextUI>("ScoreTextUI");
 
   Registry::Register<TextByLanguage>("TextByLanguage");
   Registry::Register<FontSizeByLanguage>("FontSizeByLanguage");
