@@ -3,6 +3,8 @@
 #include "engine/reflect.h"
 #include "scene/flash/flash_object.h"
 #include "scene/flash/flash_object_generator.h"
+#include "scene/flash/render_object.h"
+#include "scene/flash/show_hide_target.h"
 #include "scene/flash/still_image.h"
 #include "scene/flash/still_image_controller.h"
 #include "scene/flash/swf_clip_effects.h"
@@ -27,4 +29,11 @@ void RegisterSceneFlashTypes() {
   Registry::Register<SwfYoyo>("SwfYoyo");
   Registry::Register<MotionBlurSwfClip>("MotionBlurSwfClip");
   Registry::Register<SmokeSceneEffect>("SmokeSceneEffect");
+  Registry::RegisterEnum<ERenderType>("ERenderType", {{"None", ERenderType::None},
+                                                      {"SpriteRenderer", ERenderType::SpriteRenderer},
+                                                      {"SwfClip", ERenderType::SwfClip},
+                                                      {"Skeleton", ERenderType::Skeleton}});
+  Registry::Register<RenderAsset>("RenderAsset");
+  Registry::Register<RenderObject>("RenderObject");
+  Registry::Register<ShowHideTarget>("ShowHideTarget");
 }
