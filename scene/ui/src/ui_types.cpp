@@ -3,6 +3,7 @@
 #include "engine/reflect.h"
 #include "scene/ui/hud_pieces.h"
 #include "scene/ui/language_widgets.h"
+#include "scene/ui/loop_scroll_view.h"
 #include "scene/ui/sign.h"
 #include "scene/ui/small_widgets.h"
 #include "scene/ui/smooth_slider.h"
@@ -30,4 +31,11 @@ void RegisterSceneUiTypes() {
   Registry::Register<FontSizeByLanguage>("FontSizeByLanguage");
   Registry::Register<RectSizeByLanguage>("RectSizeByLanguage");
   Registry::Register<UpdateSpriteByLanguage>("UpdateSpriteByLanguage");
+
+  Registry::RegisterEnum<LoopScrollItem::EState>("LoopScrollItem.EState", {{"NONE", LoopScrollItem::EState::NONE},
+                                                                          {"CENTER", LoopScrollItem::EState::CENTER},
+                                                                          {"SIDE", LoopScrollItem::EState::SIDE}});
+  Registry::Register<LoopScrollItem>("LoopScrollItem");
+  Registry::Register<LoopScrollView>("LoopScrollView");
+  Registry::Register<LoopScrollSelect>("LoopScrollSelect");
 }
