@@ -91,6 +91,9 @@ class Painter {
 
   SDL_Renderer* NativeRenderer() const { return renderer_; }
 
+  // Texels copied to the GPU so far: whole textures and the changed blocks of partial uploads.
+  uint64_t UploadedTexels() const { return uploadedTexels_; }
+
  private:
   Painter(SDL_Renderer* renderer, SDL_Surface* surface);
   SDL_Texture* Upload(const Texture& texture);
@@ -111,6 +114,7 @@ class Painter {
   std::vector<SDL_Vertex> scratch_;
   std::vector<Vertex> shape_;
   std::vector<int> shapeIndices_;
+  uint64_t uploadedTexels_ = 0;
 };
 
 }  // namespace engine
