@@ -11,6 +11,7 @@
 #include "scene/behaviours/move_in_boundary.h"
 #include "scene/behaviours/ordering_and_lifetime.h"
 #include "scene/behaviours/pharm_kind.h"
+#include "scene/behaviours/sketch_book.h"
 #include "scene/behaviours/transform_data.h"
 #include "scene/behaviours/wave_item.h"
 
@@ -118,4 +119,5 @@ void RegisterSceneBehavioursTypes() {
       "CharacterMovement.ECharacterMovementState", {{"Idle", CharacterMovement::ECharacterMovementState::Idle},
                                                     {"Move", CharacterMovement::ECharacterMovementState::Move}});
   Registry::Register<CharacterMovement>("CharacterMovement");
+  Registry::Register<SketchBook>("SketchBook");
 }
