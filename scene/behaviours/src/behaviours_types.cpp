@@ -11,6 +11,7 @@
 #include "scene/behaviours/move_in_boundary.h"
 #include "scene/behaviours/ordering_and_lifetime.h"
 #include "scene/behaviours/pharm_kind.h"
+#include "scene/behaviours/scrolling_and_paths.h"
 #include "scene/behaviours/sketch_book.h"
 #include "scene/behaviours/transform_data.h"
 #include "scene/behaviours/wave_item.h"
@@ -120,4 +121,7 @@ void RegisterSceneBehavioursTypes() {
                                                     {"Move", CharacterMovement::ECharacterMovementState::Move}});
   Registry::Register<CharacterMovement>("CharacterMovement");
   Registry::Register<SketchBook>("SketchBook");
+  Registry::Register<BackGroundMover>("BackGroundMover");
+  Registry::Register<LoopingObject>("LoopingObject");
+  Registry::Register<FakePerspectiveObject>("FakePerspectiveObject");
 }
