@@ -2,6 +2,9 @@
 // elsewhere stay as last uploaded; a whole Apply brings everything across.
 #include "engine/render/image.h"
 #include "engine/render/painter.h"
+#include "engine/render/render_types.h"
+#include "engine/render/sprite.h"
+#include "engine/resources.h"
 #include "engine/render/texture.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +93,19 @@ TEST(TextureBlockUpload, EightBitBlockWritesLandRowByRowFromTheBottom) {
   EXPECT_EQ(tex->GetPixel(0, 0), Rgba8{});
   EXPECT_FALSE(tex->SetPixels32(3, 2, 2, 2, block)) << "a block leaving the texture is refused";
   EXPECT_FALSE(tex->SetPixels32(0, 0, 1, 1, block)) << "the count must match";
+}
+
+TEST(TextureAsset, AShapeDocumentLoadsAsATextureOfItsOwn) {
+  RegisterRenderTypes();
+  Resources::SetContentRoots({std::string(HP_CONTENT_DIR) + "/engine-test"});
+  auto texture = Resources::Load<Texture>("sprites/face");
+  auto sprite = Resources::Load<Sprite>("sprites/face");
+  ASSERT_TRUE(texture);
+  ASSERT_TRUE(sprite);
+  EXPECT_NE(texture.get(), sprite->texture().get()) << "pixel code may edit a copy without touching the sprite";
+  EXPECT_EQ(texture->ToImage().pixels, sprite->texture()->ToImage().pixels);
+  Resources::ClearCache();
+  Resources::SetContentRoots({HP_CONTENT_DIR, HP_GENERATED_DIR});
 }
 
 }  // namespace
