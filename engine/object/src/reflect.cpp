@@ -1,6 +1,8 @@
 // The type registry, scene-data value readers and the calls behind scene-data bindings.
 #include "engine/reflect.h"
 
+#include "engine/anim_curve.h"
+
 #include "engine/component.h"
 #include "engine/game_object.h"
 #include "engine/content_limits.h"
@@ -105,6 +107,8 @@ void RegisterObjectTypes() {
     t.Method("SetActive", &GameObject::SetActive);
   });
   Registry::Register<Transform>("Transform");
+  Registry::Register<Keyframe>("Keyframe");
+  Registry::Register<AnimationCurve>("AnimationCurve");
 }
 
 namespace {
