@@ -198,7 +198,8 @@ def cast_clip(pid):
 
 def screen_input(drag=False):
     """A touch area over the whole screen; it stays put while dragged."""
-    fields = {"useClick": True, "useDrag": drag, "boundraryScreen": False, "interactable": False}
+    fields = {"useClick": True, "useDrag": drag, "colliderType": "Box", "boundraryScreen": False,
+              "interactable": False}
     if drag:
         fields.update({"allowXAxis": False, "allowYAxis": False})
     return obj("ScreenInput", [{"BoxCollider": {"size": [40, 20]}}, {"UserInput": fields}])
@@ -276,7 +277,7 @@ def temperature_popup(path):
                   (3.6, -0.6), stills={"idle": "thermometer"}, default_still="idle", order=ORDER_POPUP + 5,
                   collisionCollider=ref(t, "BoxCollider"), userInput=ref(t, "UserInput"),
                   components=[{"BoxCollider": {"size": [0.5, 1.9], "offset": [0, 0.2]}},
-                              {"UserInput": {"useClick": True, "useDrag": True}}]),
+                              {"UserInput": {"useClick": True, "useDrag": True, "colliderType": "Box"}}]),
         ui.canvas("GaugeCanvas", [gauge("Gauge", path + "/GaugeCanvas/Gauge", (0, 60))], order=15, raycast=False),
     ], active=False)
 
@@ -398,7 +399,7 @@ def story8():
     shelf = p + "/Shelf"
     scroll = shelf + "/ScrollView"
     content = scroll + "/Viewport/Content"
-    boards = [ui.image(f"Board{i + 1}", R.sprite("shelf_board"), position=(SHELF_W / 2, y - 80), size=(SHELF_W, 36),
+    boards = [ui.image(f"Board{i + 1}", R.sprite("shelf_board"), position=(0, y - 130), size=(SHELF_W, 36),
                        anchor="top_left") for i, y in enumerate(ROWS_Y)]
     backdrop = ui.image("Backdrop", R.sprite("shelf_back"), size=(0, 0), anchor="stretch", raycast=True)
     hints = [ui.image(f"Hint{i + 1}", "guides/hand", position=(0, -2000), size=(90, 110)) for i in range(3)]
