@@ -4,6 +4,7 @@
 // that follows game time.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -83,14 +84,16 @@ class StoryWorld : public ::testing::Test {
     return step && step->IsActiveAndEnabled();
   }
 
-  // Loads the scene and starts at `Step` instead of the opening, as if the story had reached it.
+  // Loads the scene and starts at `Step` instead of the opening, as if the story had reached it;
+  // `prepare` may change the step's scene data first.
   template <class Step>
-  Step* StartAt() {
+  Step* StartAt(const std::function<void(Step&)>& prepare = nullptr) {
     if (!LoadHospital()) return nullptr;
     Story0* opening = Find<Story0>();
     Step* step = Find<Step>();
     if (!opening || !step) return nullptr;
     opening->gameObject()->SetActive(false);
+    if (prepare) prepare(*step);
     step->gameObject()->SetActive(true);
     World().RunFrames(1);
     return step;
