@@ -105,7 +105,7 @@ def street_to(place):
     shapes = sky_and_ground(18, -1.3) + cloud(-3, 3.4) + cloud(3.5, 3.9, 0.8)
     shapes += [rrect(u(0, -1.7), u(18, 0.7), 0, PATH), rrect(u(0, -2.4), u(18, 0.25), 0, "#c9b48c")]
     if place == "hospital":
-        shapes += house(-7.2, -1.3) + tree(-2.5, -1.3) + tree(1.2, -1.3) + hospital(6.2, -1.3)
+        shapes += house(-7.2, -1.3) + tree(-2.5, -1.3) + tree(1.2, -1.3) + hospital(5.9, -1.3)
     else:
         shapes += hospital(-7.0, -1.3) + tree(-1.6, -1.3) + tree(2.0, -1.3) + pharmacy(6.6, -1.3)
     for x in range(-8, 9, 2):
@@ -268,7 +268,7 @@ def ui_sprites():
         "gauge_back": sprite([rrect((0, 0), (400, 40), 20, "#ffffff", "#4a5a6a", 5)], (410, 50)),
         "gauge_fill": sprite([rrect((0, 0), (400, 40), 20, "#7cc86a", "#3f7a33", 3)], (410, 50)),
         "shelf_board": sprite([rrect((0, 0), (600, 40), 8, "#c98b55", "#7a4f2b", 5)], (610, 50)),
-        "shelf_back": sprite([rrect((0, 0), (600, 300), 12, "#fff6e0", "#c9a27a", 6)], (610, 310)),
+        "shelf_back": sprite([rrect((0, 0), (600, 300), 0, "#fff3d6")], (600, 300)),
         "arrow_left": sprite([circle((0, 0), 50, "#ffffff", "#4a90d9", 6),
                               poly([(18, 28), (18, -28), (-26, 0)], "#4a90d9")], (120, 120)),
         "arrow_right": sprite([circle((0, 0), 50, "#ffffff", "#4a90d9", 6),
@@ -282,7 +282,7 @@ def ui_sprites():
     }
 
 
-PAIR_DX = 0.78
+PAIR_DX = 1.1
 
 
 def all_sprites():

@@ -278,7 +278,11 @@ def temperature_popup(path):
                   collisionCollider=ref(t, "BoxCollider"), userInput=ref(t, "UserInput"),
                   components=[{"BoxCollider": {"size": [0.5, 1.9], "offset": [0, 0.2]}},
                               {"UserInput": {"useClick": True, "useDrag": True, "colliderType": "Box"}}]),
-        ui.canvas("GaugeCanvas", [gauge("Gauge", path + "/GaugeCanvas/Gauge", (0, 60))], order=15, raycast=False),
+        ui.canvas("GaugeCanvas", [
+            gauge("Gauge", path + "/GaugeCanvas/Gauge", (0, 140)),
+            ui.text("Title", "체온계를 웩소에게 대고 기다려요\nHold the thermometer on Wexo", (0, -130), (900, 100), "top",
+                    font_size=32, color="#2c5d8a", best_fit=True),
+        ], order=15, raycast=False),
     ], active=False)
 
 
@@ -292,7 +296,7 @@ def story2():
         background("reception", name="Root", children=[
             character("Bima", p + "/Root/Bima", cast_clip("bima"),
                       {"intro": ("idle", True), "hello": ("talk", True), "temperature": ("talk", True),
-                       "finish": ("happy", True)}, "intro", (-4.0, -2.0)),
+                       "finish": ("happy", True)}, "intro", (-4.6, -2.0)),
         ]),
         pair(p + "/TumbelAndWexo", (7, -2), ["intro", "walk", "hello", "finish1", "finish2"], "intro"),
         temperature_popup(p + "/Temperature"),
@@ -309,7 +313,7 @@ def story3():
     ], "Story4")
 
 
-SPOTS = [(-0.6, -0.5), (0.6, -0.5), (0, -1.35)]
+SPOTS = [(-0.55, -0.15), (0.55, -0.15), (0, -1.0)]
 
 
 def story4():
@@ -368,7 +372,7 @@ def story7():
         background("pharmacy", (-1.4, 0), name="Root", children=[
             character("Ruvo", p + "/Root/Ruvo", cast_clip("ruvo"),
                       {"find": ("idle", True), "hello": ("talk", True), "listen": ("happy", True)}, "find",
-                      (-4.6, -1.94)),
+                      (-5.4, -1.94)),
         ]),
         pair(p + "/TumbelAndWexo", (6.42, -1.94), ["intro", "walk", "hello"], "intro"),
         captions("Story7"),
@@ -389,8 +393,10 @@ def medicines():
             kind = art.MEDICINE_KINDS[(c + r) % len(art.MEDICINE_KINDS)]
             colour = (c * 3 + r * 2) % len(art.MEDICINE_COLOURS)
             x = 170 + c * (SHELF_W - 340) / (PER_ROW - 1)
-            out.append(ui.button(f"Medicine{i + 1}", R.sprite(f"medicine_{kind}_{colour}"), position=(round(x), y),
-                                 size=(130, 140), anchor="top_left"))
+            b = ui.button(f"Medicine{i + 1}", R.sprite(f"medicine_{kind}_{colour}"), position=(round(x) + 65, y - 70),
+                          size=(130, 140), anchor="top_left")
+            b["components"][0]["UIRect"]["pivot"] = [0.5, 0.5]  # the hint lands on the middle
+            out.append(b)
     return out
 
 
@@ -412,7 +418,7 @@ def story8():
         background("pharmacy"),
         ui.canvas("Shelf", [
             ui.scroll_view("ScrollView", scroll, [backdrop] + boards + medicines(), position=(0, -20),
-                           size=(0, VIEW_H), anchor="center", content_size=(SHELF_W, SHELF_H),
+                           size=(0, VIEW_H - 720), anchor="stretch", content_size=(SHELF_W, SHELF_H),
                            on_changed=[call(p, "Story8", "ScrollEvent")], movement="Clamped",
                            components=[]),
             ui.text("Title", "반짝이는 약을 찾아요\nFind the sparkling medicines", (0, -20), (900, 110), "top",
