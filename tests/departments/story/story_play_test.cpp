@@ -124,5 +124,40 @@ TEST_F(StoryPlayTest, AChildPlaysTheWholeStoryByTouchAndGoesOnToTheDentist) {
   EXPECT_TRUE(ErrorLines().empty()) << World().Log().Dump();
 }
 
+TEST_F(StoryPlayTest, AChildWhoTapsThroughEveryCaptionStillHearsEachLineAndReachesTheDentist) {
+  ASSERT_TRUE(LoadHospital());
+  StoryBot bot(World());
+  bot.patience = 60;
+  auto ready = [](auto* input) { return harness::Bot::Ready(input); };
+  const float start = engine::Time::GameTime();
+  int skips = 0;
+  while (!Find<Story10>()->SequenceDone()) {
+    ASSERT_LT(engine::Time::GameTime() - start, 400) << "the story did not end";
+    Story2* desk = Find<Story2>();
+    Story4* office = Find<Story4>();
+    Story8* shelf = Find<Story8>();
+    if (Active<Story1>() && ready(Find<Story1>()->screenInput.Get())) {
+      ASSERT_TRUE(bot.Walk(*Find<Story1>()));
+    } else if (Active<Story6>() && ready(Find<Story6>()->screenInput.Get())) {
+      ASSERT_TRUE(bot.Walk(*Find<Story6>()));
+    } else if (Active<Story2>() && desk->temperature->gameObject()->ActiveInHierarchy() &&
+               !desk->temperature->Finished()) {
+      ASSERT_TRUE(bot.MeasureTemperature(*desk->temperature));
+    } else if (Active<Story4>() && ready(office->screenInput.Get())) {
+      ASSERT_TRUE(bot.Listen(*office));
+    } else if (Active<Story8>() && shelf->Count() == 0) {
+      ASSERT_TRUE(bot.FindMedicines(*shelf));
+    } else {
+      World().Tap(bot.tapPoint);
+      ++skips;
+      World().RunSeconds(0.6f);
+    }
+  }
+  ASSERT_TRUE(bot.Wait([] { return engine::SceneManager::ActiveSceneName() == "Dentist"; }, "the dentist"));
+  EXPECT_GT(skips, 40);
+  EXPECT_EQ(LinesHeard(), kStoryLines);
+  EXPECT_TRUE(ErrorLines().empty()) << World().Log().Dump();
+}
+
 }  // namespace
 }  // namespace story_test
