@@ -35,7 +35,8 @@ engine::Routine Story8::CSequence() {
   if (ItemFinder* finder = itemFinder.Get()) finder->Clear();
 
   std::erase_if(itemList, [](const engine::Ref<engine::ui::Button>& b) { return !b; });
-  if (static_cast<int>(itemList.size()) < TARGET_COUNT || static_cast<int>(touchGuideList.size()) < TARGET_COUNT) {
+  if (static_cast<int>(itemList.size()) < TARGET_COUNT ||
+      static_cast<int>(touchGuideList.size()) < TARGET_COUNT) {
     engine::LogError("{}: {} medicines and {} hints on the shelf, {} of each needed", gameObject()->Path(),
                      itemList.size(), touchGuideList.size(), TARGET_COUNT);
   }
@@ -110,7 +111,8 @@ void Story8::OnClickStartTarget(int idx) {
   if (!medicine || !medicine->Interactable()) return;
   VEM::PlaySound(this, "common_star_particle");
   if (ItemFinder* finder = itemFinder.Get()) finder->Remove(medicine);
-  if (auto* effect = Vorlin::VorlinEffect::Instance()) effect->ShowStar360(medicine->transform()->Position(), 1);
+  if (auto* effect = Vorlin::VorlinEffect::Instance())
+    effect->ShowStar360(medicine->transform()->Position(), 1);
   medicine->SetInteractable(false);
   VEM::FadeChildren(medicine, 0, 1);
   if (i < touchGuideList.size()) SetShown(touchGuideList[i].Get(), false);

@@ -197,7 +197,8 @@ void Story4::CompleteSpot(engine::CircleCollider* spot) {
   SetGaugeShown(false);
   SetGaugeValue(0);
   _detectHoldSpot = nullptr;
-  std::erase_if(holdSpotList, [spot](const engine::Ref<engine::CircleCollider>& s) { return s.Get() == spot; });
+  std::erase_if(holdSpotList,
+                [spot](const engine::Ref<engine::CircleCollider>& s) { return s.Get() == spot; });
   if (holdSpotList.empty()) SuccessStethoscope();
 }
 

@@ -48,7 +48,8 @@ void Temperature::Open(std::function<void()> onEnded) {
   FlashObject* t = thermometer.Get();
   UserInput* input = t ? t->UserInput() : nullptr;
   if (!t || !input) {
-    engine::LogError("{}: the thermometer or its input is missing; the reading is skipped", gameObject()->Path());
+    engine::LogError("{}: the thermometer or its input is missing; the reading is skipped",
+                     gameObject()->Path());
     Close();
     return;
   }
@@ -113,7 +114,8 @@ void Temperature::Succeed() {
   }
   engine::Ref<Temperature> self(this);
   auto closeLater = [self] {
-    if (Temperature* popup = self.Get()) VEM::DelaySec(popup, CLOSE_DELAY, [self] {
+    if (Temperature* popup = self.Get())
+      VEM::DelaySec(popup, CLOSE_DELAY, [self] {
         if (Temperature* p = self.Get()) p->Close();
       });
   };

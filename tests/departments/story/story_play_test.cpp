@@ -16,15 +16,15 @@ namespace {
 const std::vector<std::string> kStoryLines = {
     "cough_wx", "intro", "tumbel_worry", "lets_go_tmb", "yelled", "hate_hospital", "not_scary",
     "went_to_hospital", "lets_go_thgether", "lets_get_in",
-    "seems_scared", "dont_scared", "wx_answer", "greeting", "hello0_bma", "hello0_tmb", "hello0_wx", "tmb_explain",
-    "this_moring", "check_temp", "slight_fever", "jumped", "doctor_scary",
+    "seems_scared", "dont_scared", "wx_answer", "greeting", "hello0_bma", "hello0_tmb", "hello0_wx",
+    "tmb_explain", "this_moring", "check_temp", "slight_fever", "jumped", "doctor_scary",
     "calm_down", "doctor_not_scary",
     "arrived_office", "explain_sick", "hello1_tmb", "hello1_bma", "fever_nose", "examination", "stethoscope",
     "success_stethoscope",
     "zna_told", "have_a_cold", "take_medicine", "worried",
     "go_to_pharm", "lets_get_in_pharm",
-    "wx_still_scary", "dont_worry", "rvq_greeting", "rvq_hello", "tmb_hello", "explain_to_rvq", "doctor_medicine",
-    "prepare_medicine",
+    "wx_still_scary", "dont_worry", "rvq_greeting", "rvq_hello", "tmb_hello", "explain_to_rvq",
+    "doctor_medicine", "prepare_medicine",
     "touch_medicine", "here_medicine",
     "three_times", "thanks_wx",
     "went_back_home", "how_was_that", "you_are_right", "promised",
@@ -118,7 +118,8 @@ TEST_F(StoryPlayTest, AChildPlaysTheWholeStoryByTouchAndGoesOnToTheDentist) {
   EXPECT_TRUE(shelf->dim->gameObject()->ActiveSelf());
 
   // Home, and on to the dentist.
-  ASSERT_TRUE(bot.Wait([] { return engine::SceneManager::ActiveSceneName() == "Dentist"; }, "the dentist", 120));
+  ASSERT_TRUE(
+      bot.Wait([] { return engine::SceneManager::ActiveSceneName() == "Dentist"; }, "the dentist", 120));
   EXPECT_EQ(LinesHeard(), kStoryLines);
   EXPECT_TRUE(World().Sounds().WasPlayed("core_theme"));  // the story's music
   EXPECT_TRUE(ErrorLines().empty()) << World().Log().Dump();

@@ -43,7 +43,8 @@ TEST_F(ShelfTest, TheShelfShowsItselfFirstAndTakesNoTapsMeanwhile) {
   EXPECT_FALSE(shelf->contentCanvasRaycaster->enabled());
   for (auto& m : shelf->TargetList()) World().TapScreen(Centre(m.Get()));
   EXPECT_EQ(shelf->Count(), 0);
-  ASSERT_TRUE(World().RunUntil([&] { return shelf->contentCanvasRaycaster->enabled(); }, 3, "the preview's end"));
+  ASSERT_TRUE(
+      World().RunUntil([&] { return shelf->contentCanvasRaycaster->enabled(); }, 3, "the preview's end"));
   EXPECT_NEAR(shelf->scroll->content->AnchoredPosition().x, 0, 1);
   EXPECT_TRUE(shelf->itemFinder->IsPlaying());
 }
@@ -51,7 +52,8 @@ TEST_F(ShelfTest, TheShelfShowsItselfFirstAndTakesNoTapsMeanwhile) {
 TEST_F(ShelfTest, AWantedMedicineCountsOnceAndOthersDoNothing) {
   Story8* shelf = StartAt<Story8>();
   ASSERT_TRUE(shelf);
-  ASSERT_TRUE(World().RunUntil([&] { return shelf->contentCanvasRaycaster->enabled(); }, 6, "the preview's end"));
+  ASSERT_TRUE(
+      World().RunUntil([&] { return shelf->contentCanvasRaycaster->enabled(); }, 6, "the preview's end"));
   // Every medicine on screen that is not wanted: a tap is nothing.
   for (auto& m : shelf->itemList) {
     const float x = Centre(m.Get()).x;
@@ -73,7 +75,8 @@ TEST_F(ShelfTest, AWantedMedicineCountsOnceAndOthersDoNothing) {
 TEST_F(ShelfTest, ScrollingPlaysItsSoundOncePerTurnNotAllTheWay) {
   Story8* shelf = StartAt<Story8>();
   ASSERT_TRUE(shelf);
-  ASSERT_TRUE(World().RunUntil([&] { return shelf->contentCanvasRaycaster->enabled(); }, 6, "the preview's end"));
+  ASSERT_TRUE(
+      World().RunUntil([&] { return shelf->contentCanvasRaycaster->enabled(); }, 6, "the preview's end"));
   const int before = World().Sounds().PlayCount("tick");
   DragShelf(*shelf, -30, 12);  // to the left, a long way
   EXPECT_EQ(World().Sounds().PlayCount("tick"), before + 1);

@@ -19,7 +19,8 @@ class StethoscopeTest : public StoryWorld {
     bot.patience = 120;
     spots_.clear();
     for (auto& s : office->holdSpotList) spots_.push_back(s);
-    const bool ready = bot.Wait([&] { return harness::Bot::Ready(office->screenInput.Get()); }, "the examination");
+    const bool ready =
+        bot.Wait([&] { return harness::Bot::Ready(office->screenInput.Get()); }, "the examination");
     return ready ? office : nullptr;
   }
   Vec2 Spot(int i) const { return harness::Bot::Where(spots_[size_t(i)].Get()); }

@@ -26,7 +26,9 @@ class TemperatureTest : public StoryWorld {
         "the thermometer");
     return ready ? popup : nullptr;
   }
-  static Vorlin::Module::Input::UserInput* Input(Temperature& popup) { return popup.thermometer->UserInput(); }
+  static Vorlin::Module::Input::UserInput* Input(Temperature& popup) {
+    return popup.thermometer->UserInput();
+  }
   static Vec2 Thermometer(Temperature& popup) { return harness::Bot::Where(popup.thermometer.Get()); }
   static Vec2 Wexo(Temperature& popup) { return harness::Bot::Where(popup.wexo.Get()); }
   static float GaugeAlpha(Temperature& popup) {

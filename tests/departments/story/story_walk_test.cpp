@@ -16,7 +16,8 @@ class WalkTest : public StoryWorld {
     if (!walk) return nullptr;
     StoryBot bot(World());
     bot.patience = 60;
-    return bot.Wait([&] { return harness::Bot::Ready(walk->screenInput.Get()); }, "the walk") ? walk : nullptr;
+    return bot.Wait([&] { return harness::Bot::Ready(walk->screenInput.Get()); }, "the walk") ? walk
+                                                                                              : nullptr;
   }
   static float X(const StoryWalk& walk) { return walk.character->transform()->Position().x; }
   static float Duration(const StoryWalk& walk) { return walk.data->walkToHospitalDuration; }

@@ -15,7 +15,7 @@ class Temperature;
 
 class Story0 : public StoryStep {
  public:
-  engine::Ref<FlashObject> wexo;    // "noway"
+  engine::Ref<FlashObject> wexo;  // "noway"
   engine::Ref<FlashObject> tumbel;
   engine::Vec3 tumbelShowPosition{3.65f, -2, 0};
 

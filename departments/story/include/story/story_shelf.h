@@ -15,7 +15,6 @@
 #include <functional>
 #include <vector>
 
-
 class Story8 : public StoryStep {
  public:
   std::vector<engine::Ref<engine::ui::Button>> itemList;

@@ -19,7 +19,6 @@
 #include <memory>
 #include <vector>
 
-
 class Story4 : public StoryStep {
  public:
   using UserInput = Vorlin::Module::Input::UserInput;

@@ -14,7 +14,6 @@
 
 #include <memory>
 
-
 class StoryWalk : public StoryStep {
  public:
   using UserInput = Vorlin::Module::Input::UserInput;

@@ -13,7 +13,6 @@
 
 #include <functional>
 
-
 class Temperature : public engine::Component {
  public:
   engine::Ref<FlashObject> thermometer;  // draggable; "thermometer" shows the reading
@@ -49,4 +48,3 @@ class Temperature : public engine::Component {
   bool _press = false;
   bool _done = false;
 };
-

@@ -49,7 +49,8 @@ bool StoryBot::MeasureTemperature(Temperature& popup) {
 
 bool StoryBot::Listen(Story4& step) {
   engine::Ref<Story4> held(&step);
-  if (!Wait([&] { return held && Ready(held->screenInput.Get()); }, "the stethoscope to take touches")) return false;
+  if (!Wait([&] { return held && Ready(held->screenInput.Get()); }, "the stethoscope to take touches"))
+    return false;
   const float hold = (step.data ? step.data->stethoscopeDuration : 1.5f) + 3 * engine::Time::FixedStep();
   for (int guard = 0; guard < 20 && held && !held->holdSpotList.empty(); ++guard) {
     engine::CircleCollider* spot = held->holdSpotList.front().Get();
@@ -93,7 +94,8 @@ bool StoryBot::FindMedicines(Story8& step) {
     if (step.Count() != before + 1) {
       const engine::GameObject* top = engine::ui::PointerRouter::TopHit(ScreenCentre(rect));
       ADD_FAILURE() << "a tap on " << medicine->gameObject()->Path() << " at " << ScreenCentre(rect).x << ", "
-                    << ScreenCentre(rect).y << " did not collect it; it hit " << (top ? top->Path() : "nothing");
+                    << ScreenCentre(rect).y << " did not collect it; it hit "
+                    << (top ? top->Path() : "nothing");
       return false;
     }
   }
