@@ -61,17 +61,11 @@ void Story4::OnDisable() {
   StoryStep::OnDisable();
 }
 
-bool Story4::GaugeShown() const {
-  const engine::ui::Slider* gauge = stethoscopeGauge.Get();
-  return gauge && gauge->gameObject()->ActiveSelf();
-}
-
 void Story4::SetGaugeShown(bool shown) {
-  engine::ui::Slider* gauge = stethoscopeGauge.Get();
-  if (!gauge) return;
-  gauge->gameObject()->SetActive(shown);
   // The gauge's sound belongs to the gauge: it never outlasts it.
-  if (!shown) StopSound(kGaugeSound);
+  if (_gaugeShown && !shown) StopSound(kGaugeSound);
+  _gaugeShown = shown;
+  if (engine::ui::Slider* gauge = stethoscopeGauge.Get()) gauge->gameObject()->SetActive(shown);
 }
 
 void Story4::SetGaugeValue(float value) {
@@ -148,6 +142,7 @@ void Story4::OnDragScreen() {
 void Story4::OnClickEndScreen() {
   if (engine::Transform* s = stethoscope.Get()) s->gameObject()->SetActive(false);
   SetGaugeShown(false);
+  StopSound(kGaugeSound);
   SetGaugeValue(0);
   ReleaseSpot();
 }

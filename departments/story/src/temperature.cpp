@@ -23,12 +23,8 @@ constexpr const char* kGaugeSound = "gauge_thermometer";
 
 }  // namespace
 
-bool Temperature::GaugeShown() const {
-  const engine::ui::Slider* g = gauge.Get();
-  return g && g->gameObject()->ActiveSelf();
-}
-
 void Temperature::SetGaugeShown(bool shown) {
+  _gaugeShown = shown;
   if (engine::ui::Slider* g = gauge.Get()) g->gameObject()->SetActive(shown);
 }
 

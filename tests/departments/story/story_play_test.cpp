@@ -90,7 +90,7 @@ TEST_F(StoryPlayTest, AChildPlaysTheWholeStoryByTouchAndGoesOnToTheDentist) {
   ASSERT_TRUE(bot.Listen(*office));
   EXPECT_TRUE(office->Succeeded());
   EXPECT_TRUE(office->successEffect->ActiveSelf());
-  EXPECT_FALSE(office->GaugeShown());
+  EXPECT_FALSE(office->stethoscopeGauge->gameObject()->ActiveSelf());
   EXPECT_FALSE(Sounding("gauge_stethoscope"));
   EXPECT_FALSE(office->screenInput->Interactable());
   ASSERT_TRUE(bot.Wait([&] { return Heard("success_stethoscope"); }, "the praise"));

@@ -45,7 +45,7 @@ TEST_F(StethoscopeTest, EachSpotNeedsAFullHoldOfItsOwnAndTheLastOneEndsTheGame) 
     bot.Press(Spot(i));
     World().RunSeconds(full - 0.2f);
     EXPECT_TRUE(spots_[size_t(i)]->gameObject()->ActiveSelf()) << "cleared before its full hold";
-    EXPECT_TRUE(office->GaugeShown());
+    EXPECT_TRUE(office->stethoscopeGauge->gameObject()->ActiveSelf());
     World().RunSeconds(0.3f);
     EXPECT_FALSE(spots_[size_t(i)]->gameObject()->ActiveSelf()) << "not cleared after its full hold";
     EXPECT_EQ(office->holdSpotList.size(), size_t(2 - i));
@@ -79,7 +79,7 @@ TEST_F(StethoscopeTest, TheGaugeSoundStopsWhenTheGaugeHidesAndOnRelease) {
     ASSERT_TRUE(Sounding("gauge_stethoscope"));
     c.end();
     World().RunFrames(1);
-    EXPECT_FALSE(office->GaugeShown());
+    EXPECT_FALSE(office->stethoscopeGauge->gameObject()->ActiveSelf());
     EXPECT_FALSE(Sounding("gauge_stethoscope"));
     bot.Release();
     World().RunFrames(2);

@@ -58,7 +58,7 @@ TEST_F(TemperatureTest, ATwoSecondHoldOnWexoTakesTheReadingAndTheCallbackComesTw
   bot.Glide(Wexo(*popup));
   // Wandering about on Wexo keeps the gauge filling.
   for (int i = 0; i < 30; ++i) World().MoveTo(Wexo(*popup) + Vec2(0.2f * float(i % 3) - 0.2f, 0.1f));
-  EXPECT_TRUE(popup->GaugeShown());
+  EXPECT_TRUE(popup->gauge->gameObject()->ActiveSelf());
   EXPECT_TRUE(Sounding("gauge_thermometer"));
   const Vec2 heldAt = Thermometer(*popup);
   World().RunUntil([&] { return popup->Finished(); }, 3, "the reading");
@@ -82,7 +82,7 @@ TEST_F(TemperatureTest, LettingGoBeforeTheGaugeIsFullSendsTheThermometerHomeAndN
   StoryBot bot(World());
   bot.DragAndHold(home, Wexo(*popup), 1.9f - float(bot.moveFrames) * engine::Time::FixedStep());
   EXPECT_FALSE(popup->Finished());
-  EXPECT_FALSE(popup->GaugeShown());
+  EXPECT_FALSE(popup->gauge->gameObject()->ActiveSelf());
   EXPECT_FLOAT_EQ(popup->gauge->Value(), 0);
   EXPECT_FALSE(Sounding("gauge_thermometer"));
   EXPECT_TRUE(World().Sounds().WasPlayed("pop"));  // it goes home with a pop
@@ -109,10 +109,10 @@ TEST_F(TemperatureTest, LeavingWexoWhileHoldingEmptiesTheGaugeAtOnce) {
   bot.Press(home);
   bot.Glide(Wexo(*popup));
   World().RunSeconds(1.5f);
-  ASSERT_TRUE(popup->GaugeShown());
+  ASSERT_TRUE(popup->gauge->gameObject()->ActiveSelf());
   bot.Glide(home);
   World().RunFrames(1);
-  EXPECT_FALSE(popup->GaugeShown());
+  EXPECT_FALSE(popup->gauge->gameObject()->ActiveSelf());
   EXPECT_FLOAT_EQ(popup->GaugeValue(), 0);
   EXPECT_FALSE(Sounding("gauge_thermometer"));
   bot.Glide(Wexo(*popup));
@@ -135,12 +135,12 @@ TEST_F(TemperatureTest, APopupOpenedAgainStartsAfreshAndCanBeFinished) {
   EXPECT_NEAR(Thermometer(*popup).x, home.x, 0.01f);
   EXPECT_NEAR(Thermometer(*popup).y, home.y, 0.01f);
   EXPECT_TRUE(harness::Bot::Ready(Input(*popup)));
-  EXPECT_FALSE(popup->GaugeShown());
+  EXPECT_FALSE(popup->gauge->gameObject()->ActiveSelf());
 
   bot.Press(Thermometer(*popup));
   bot.Glide(Wexo(*popup));
   World().RunSeconds(0.5f);
-  EXPECT_TRUE(popup->GaugeShown());
+  EXPECT_TRUE(popup->gauge->gameObject()->ActiveSelf());
   EXPECT_NEAR(GaugeAlpha(*popup), 1, 0.01f);  // visible again after the last reading's fade
   World().RunSeconds(1.7f);
   bot.Release();

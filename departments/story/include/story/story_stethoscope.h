@@ -49,7 +49,7 @@ class Story4 : public StoryStep {
   void SuccessStethoscope();
 
   engine::CircleCollider* DetectHoldSpot() const { return _detectHoldSpot.Get(); }
-  bool GaugeShown() const;
+  bool GaugeShown() const { return _gaugeShown; }
   float GaugeValue() const { return _gaugeValue; }
   bool Succeeded() const { return _succeeded; }
 
@@ -70,5 +70,6 @@ class Story4 : public StoryStep {
 
   engine::Ref<engine::CircleCollider> _detectHoldSpot;
   float _gaugeValue = 0;
+  bool _gaugeShown = false;
   bool _succeeded = false;
 };

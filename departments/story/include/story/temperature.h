@@ -30,7 +30,7 @@ class Temperature : public engine::Component {
   void OnClickEndTempureature();
 
   bool Pressed() const { return _press; }
-  bool GaugeShown() const;
+  bool GaugeShown() const { return _gaugeShown; }
   float GaugeValue() const { return _value; }
   bool Finished() const { return _done; }
 
@@ -45,6 +45,7 @@ class Temperature : public engine::Component {
 
   std::function<void()> _onEnded;
   float _value = 0;
+  bool _gaugeShown = false;
   bool _press = false;
   bool _done = false;
 };
