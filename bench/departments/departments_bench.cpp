@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr std::array kScenes = {"Dentist"};
+constexpr std::array kScenes = {"Dentist", "Eye"};
 
 // Game seconds a scene runs after its load before its frames count as typical.
 constexpr float kSettleSeconds = 4;
