@@ -36,7 +36,8 @@ def hand_tap(name, position, active=False):
 def hand_drag(name, start, to, active=True):
     """A hand sliding from the object at `start` to the one at `to`, over and over."""
     return obj(name, [{"Guide_HandDrag": {"start": ref(start), "to": ref(to), "awakeDelay": 0.5}}], [
-        obj("pivot", [sprite_renderer("guides/hand", ORDER_GUIDE, layer="CutScene")])], active=active)
+        # Hidden until a pass shows it at the start.
+        obj("pivot", [sprite_renderer("guides/hand", ORDER_GUIDE, layer="CutScene")], active=False)], active=active)
 
 
 # ---------------------------------------------------------------- the waiting room
