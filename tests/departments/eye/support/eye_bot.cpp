@@ -125,7 +125,10 @@ bool EyeBot::DabHearts() {
   Grab(tweezer);
   GlideTip(Centre(care->bottle->CollisionCollider()));
   Release();
-  if (!Wait([&] { return care->TweezerPurpose() == EPurpose::FindHeart && Ready(input); }, "the dip")) return false;
+  if (!Wait([&] { return (care->TweezerPurpose() == EPurpose::FindHeart && Ready(input)) ||
+                         care->CurrentTool() != ETool::Tweezers; },
+            "the dip"))
+    return false;
   while (!care->HeartList().empty()) {
     engine::Transform* heart = care->HeartList().front().Get();
     if (!Wait([&] { return care->TweezerPurpose() == EPurpose::FindHeart && Ready(input); }, "the tweezers"))

@@ -31,13 +31,14 @@ class EyeBot : public harness::Bot {
   EyeMedicalCheck* Check() const;
   EyeCare* Care() const;
 
- private:
   // Presses a tool where it takes touches (the middle of its touch area) and remembers how far
   // that is from the tool's working point, so GlideTip brings the working point onto a target.
   void Grab(FlashObject* tool);
   void GlideTip(engine::Vec2 target) { Glide(target + grab_); }
+  // Waits until the treatment's current tool is `tool` and `piece` takes touches.
   bool WaitForTool(EyeCare::ETool tool, FlashObject* piece);
 
+ private:
   engine::Vec2 grab_;
 };
 
