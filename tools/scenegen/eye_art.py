@@ -24,8 +24,13 @@ DIRT_GROUPS = [
 ]
 HEARTS = [(-1.75, -0.75), (1.75, -0.75), (0, 2.15)]
 
-# Tool pivots are their working ends: the lamp, the nozzle, the tweezers' tip, the dropper's tip.
-TIP = (0, 0)
+
+
+def pivoted(shapes, size, origin):
+    """A sprite whose shapes are drawn around its pivot: (0, 0) in `shapes` is the pivot, which
+    sits `origin` pixels from the texture's centre. Tools pivot on their working ends: the lamp,
+    the nozzle, the tweezers' tip, the dropper's tip, the bottle's base."""
+    return sprite([scaled(s, 1, origin) for s in shapes], size, origin=origin)
 
 
 def room(sign_ko, sign_en, chart=True):
@@ -51,7 +56,7 @@ def care_room():
     shapes = [rrect((0, 0), (900, 500), 0, "#e6eefc"), rrect((0, -200), (900, 100), 0, "#cdd9ef")]
     shapes += [line([(x, -250), (x, 250)], 2, "#d6e0f3") for x in range(-400, 401, 100)]
     shapes += [rrect((7.4 * u, 3.8 * u), (150, 56), 18, WHITE, "#4a90d9", 5),
-               text("안과 · Eye", 26, (7.4 * u, 3.8 * u), fill="#2c5d8a")]
+               text("안과 · Eye", 26, (6.9 * u, 3.8 * u), fill="#2c5d8a")]
     return sprite(shapes, (900, 500), ppu=u)
 
 
@@ -63,7 +68,8 @@ def face(pid):
     head = cast.head(c)
     k = 3.5
     shapes = [scaled(s, k) for s in head["shapes"]]
-    return sprite(shapes, (int(230 * k), int(340 * k)), origin=(0, -40 * k))
+    # Pivot at the middle of the head, where the clip places it.
+    return sprite(shapes, (int(230 * k), int(340 * k)))
 
 
 def big_eyes(kind):
@@ -91,7 +97,7 @@ def big_mouth(kind):
 
 def care_clip(pid):
     """"idle": sore eyes, blinking; "finish": eyes bright again, bouncing for joy."""
-    eyes_y, mouth_y = FACE_Y + EYES[0][1] - FACE_Y, -0.35
+    eyes_y, mouth_y = EYES[0][1], -0.85
     return {
         "frameCount": 36, "frameRate": 12,
         "sequences": {"idle": [0, 23], "finish": [24, 35]},
@@ -128,9 +134,9 @@ def heart():
 
 def flashlight():
     # The lamp at the pivot; the handle runs down to the right.
-    return sprite([line([(10, -10), (80, -80)], 30, "#4a5a6a"), line([(10, -10), (80, -80)], 18, "#6f8fb0"),
+    return pivoted([line([(10, -10), (80, -80)], 30, "#4a5a6a"), line([(10, -10), (80, -80)], 18, "#6f8fb0"),
                    circle((0, 0), 30, "#ffd34d", "#a07a10", 5), circle((0, 0), 14, "#fff6c0"),
-                   circle((62, -62), 7, "#e06b6b")], (200, 200), origin=(-40, 40))
+                   circle((62, -62), 7, "#e06b6b")], (200, 200), (-40, 40))
 
 
 def light_glow():
@@ -139,34 +145,34 @@ def light_glow():
 
 def inhaler():
     # The nozzle at the pivot, the canister above it.
-    return sprite([rrect((0, -6), (46, 40), 10, "#5ab0e6", "#2c5d8a", 4), rrect((22, 40), (54, 110), 16, "#4a90d9",
+    return pivoted([rrect((0, -6), (46, 40), 10, "#5ab0e6", "#2c5d8a", 4), rrect((22, 40), (54, 110), 16, "#4a90d9",
                                                                              "#2c5d8a", 4),
                    rrect((22, 100), (40, 20), 6, "#d8e6f3", "#2c5d8a", 3), circle((0, -8), 7, "#d8f2ff")],
-                  (160, 230), origin=(-20, -60))
+                  (160, 230), (-20, -60))
 
 
 def tweezer():
     # The tip with its cotton ball at the pivot; the arms reach up to the right.
-    return sprite([line([(0, 10), (60, 180)], 10, "#a0a8b0"), line([(10, 8), (80, 170)], 10, "#8a929a"),
+    return pivoted([line([(0, 10), (60, 180)], 10, "#a0a8b0"), line([(10, 8), (80, 170)], 10, "#8a929a"),
                    circle((70, 175), 8, "#7a848e"), circle((0, 0), 16, WHITE, "#b8c4d0", 3)],
-                  (200, 260), origin=(-60, -100))
+                  (200, 260), (-60, -100))
 
 
 def bottle():
     # Stands on its base at the pivot; the open neck is about 2.9 units up.
-    return sprite([rrect((0, 100), (130, 200), 30, "#c9f0d8", "#3f7a33", 6), rrect((0, 230), (60, 70), 10, "#c9f0d8",
+    return pivoted([rrect((0, 100), (130, 200), 30, "#c9f0d8", "#3f7a33", 6), rrect((0, 230), (60, 70), 10, "#c9f0d8",
                                                                               "#3f7a33", 6),
                    rrect((0, 100), (90, 70), 12, WHITE, "#3f7a33", 3), text("약", 30, (0, 112), fill="#3f7a33"),
                    text("MEDICINE", 12, (0, 82), fill="#3f7a33"), ellipse((0, 268), (30, 8), "#7fc8a0", "#3f7a33", 3)],
-                  (160, 300), origin=(0, -150))
+                  (160, 300), (0, -150))
 
 
 def eye_drop():
     # The dropper's tip at the pivot, the squeezy bottle above.
-    return sprite([poly([(-8, 0), (8, 0), (14, 40), (-14, 40)], WHITE, "#7b8a9a", 3),
+    return pivoted([poly([(-8, 0), (8, 0), (14, 40), (-14, 40)], WHITE, "#7b8a9a", 3),
                    rrect((0, 90), (70, 100), 24, "#7fd8ff", "#2a7ab0", 4), rrect((0, 90), (44, 40), 8, WHITE),
                    text("+", 30, (0, 92), fill="#e06b6b")],
-                  (120, 300), origin=(0, -130))
+                  (120, 300), (0, -130))
 
 
 def drop():

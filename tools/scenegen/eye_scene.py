@@ -18,7 +18,7 @@ R = Res("eye/")
 PATIENT_NAMES = ["Wexo", "Bima"]  # in EyeLobby.ECharacter order
 
 # Sorting orders, back to front.
-ORDER_ROOM, ORDER_FACE, ORDER_DIRT, ORDER_HEART, ORDER_DIM = -100, -40, 5, 6, 15
+ORDER_ROOM, ORDER_FACE, ORDER_DIRT, ORDER_DIM, ORDER_HEART = -100, -40, 5, 15, 16
 ORDER_TOOL, ORDER_LIGHT, ORDER_BOTTLE, ORDER_GUIDE = 20, 19, 23, 40
 
 LOBBY, CHECK, CARE, ENDING = "EyeLobby", "EyeMedicalCheck", "EyeCare", "EyeEnding"
@@ -94,7 +94,7 @@ def medical_check():
     ], position=(0.96, 1.76))
     gauge = ui.canvas("GaugeCanvas", [
         ui.slider("HoldGauge", f"{CHECK}/GaugeCanvas/HoldGauge", R.sprite("gauge_back"), R.sprite("gauge_fill"),
-                  position=(0, -70), size=(420, 46), anchor="top", active=False)], raycast=False)
+                  position=(0, -165), size=(420, 46), anchor="top", active=False)], raycast=False)
     fields = {
         "data": "Data/EyeData",
         "doctor": ref(doctor_path, "FlashObject"),
