@@ -55,7 +55,7 @@ def care_room():
     u = 50
     shapes = [rrect((0, 0), (900, 500), 0, "#e6eefc"), rrect((0, -200), (900, 100), 0, "#cdd9ef")]
     shapes += [line([(x, -250), (x, 250)], 2, "#d6e0f3") for x in range(-400, 401, 100)]
-    shapes += [rrect((7.4 * u, 3.8 * u), (150, 56), 18, WHITE, "#4a90d9", 5),
+    shapes += [rrect((6.9 * u, 3.8 * u), (150, 56), 18, WHITE, "#4a90d9", 5),
                text("안과 · Eye", 26, (6.9 * u, 3.8 * u), fill="#2c5d8a")]
     return sprite(shapes, (900, 500), ppu=u)
 
