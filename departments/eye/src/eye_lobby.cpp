@@ -27,7 +27,6 @@ void EyeLobby::OnCreate() {
 
 void EyeLobby::OnEnable() {
   GameBase::OnEnable();
-  _selecting = false;
   // The fade-in runs beside the rest: the waiting room is live while it brightens.
   InterstitialWithFade(nullptr);
   AddCharacterListener();
@@ -73,9 +72,6 @@ void EyeLobby::OnSelectCharacter(ECharacter chr) {
     engine::LogError("EyeLobby: no patient {}", int(chr));
     return;
   }
-  // One visit per entry, even should two presses arrive before the inputs go off.
-  if (_selecting) return;
-  _selecting = true;
   VEM::PlaySound(this, "select_character");
   VEM::PlaySound(this, "common_star_particle");
   SelectCharacter = chr;

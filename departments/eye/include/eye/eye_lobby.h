@@ -46,5 +46,4 @@ class EyeLobby : public GameBase {
   void RemoveCharacterListener();
 
   bool _firstOpen = true;
-  bool _selecting = false;  // a visit is being started from this entry
 };
