@@ -59,7 +59,7 @@ def lobby():
                                                     for n in PATIENT_NAMES],
                                      "nextGame": ref(CHECK)}}], [
         obj("Room", [R.sprite_renderer("lobby_room", ORDER_ROOM)]),
-        obj("DoctorGando", clip_components(cast.CLIPS + "gando", "idle", order=8), position=(-6.2, -0.5)),
+        obj("DoctorGando", clip_components(cast.CLIPS + "gando", "idle", order=8), position=(-5.3, -0.5)),
         obj("Patients", children=patients),
     ])
 
