@@ -52,8 +52,14 @@ BenchWorld& World() {
   return w;
 }
 
+// Timed with the resource caches warm (one untimed load first), as on every visit after the first,
+// so a scene's figure does not depend on which scenes the program loaded before it.
 void BM_Load(benchmark::State& state, std::string scene) {
   BenchWorld& w = World();
+  if (!w.world->LoadScene(scene)) {
+    state.SkipWithError(("the scene " + scene + " did not load").c_str());
+    return;
+  }
   bench::BudgetClock clock;
   for (auto _ : state) {
     clock.Start();
