@@ -3,9 +3,12 @@
 // child sees and hears it: every speck found and blown away, every heart dabbed, every eye
 // dropped, the patient cheering up, and the narration in its order ending with "all done" and the
 // patient's own relief.
+#include "core/util/util.h"
 #include "eye_fixture.h"
 #include "scene/flash/flash_object.h"
 #include "support/eye_bot.h"
+
+#include <optional>
 
 namespace eye_test {
 namespace {
@@ -24,6 +27,7 @@ TEST_F(EyeWorld, TwoVisitsByTouchEachWithItsOwnEndingThenTheSkinClinic) {
   };
   const Visit visits[] = {{ECharacter::Wexo, "pain_wx", "refresh_wx"}, {ECharacter::Bima, "pain_bma", "refresh_bma"}};
   bool first = true;
+  std::optional<bool> fadeAtEnding;  // whether the screen was going dark when the ending began
   std::vector<std::string> heard = {"intro"};  // what the child should have heard so far
   for (const Visit& visit : visits) {
     SCOPED_TRACE(engine::Registry::EnumName(visit.patient));
@@ -51,8 +55,10 @@ TEST_F(EyeWorld, TwoVisitsByTouchEachWithItsOwnEndingThenTheSkinClinic) {
 
     if (first) {
       ASSERT_TRUE(World().RunUntil([&] { return Active<EyeLobby>(); }, 20, "the waiting room again"));
+      EXPECT_TRUE(Util::Instance()->isFadeOut) << "the first visit ends with the screen faded out";
     } else {
       ASSERT_TRUE(World().RunUntil([&] { return Active<EyeEnding>(); }, 20, "the ending"));
+      fadeAtEnding = Util::Instance()->isFadeOut;
     }
     for (auto& speck : dirt) EXPECT_EQ(speck->color.a, 0.f) << "blown-away dirt has faded";
 
@@ -66,8 +72,15 @@ TEST_F(EyeWorld, TwoVisitsByTouchEachWithItsOwnEndingThenTheSkinClinic) {
     first = false;
   }
 
+  // The second visit ends without a fade-out; the skin clinic follows the ending's 2 s pause and
+  // the scene's 2 s fade to black.
+  EXPECT_TRUE(fadeAtEnding.has_value() && !*fadeAtEnding) << "the screen was dark when the ending began";
+  const float endingStarted = engine::Time::GameTime();
   ASSERT_TRUE(World().RunUntil([] { return engine::SceneManager::ActiveSceneName() == "Skin"; }, 10,
                                "the skin clinic"));
+  const float waited = engine::Time::GameTime() - endingStarted;
+  EXPECT_GE(waited, EyeEnding::LEAVE_DELAY);
+  EXPECT_LE(waited, EyeEnding::LEAVE_DELAY + GameBase::FADE_TIME_SCENE + 0.2f);
   EXPECT_TRUE(ErrorLines().empty()) << World().Log().Dump();
 }
 
