@@ -1,6 +1,6 @@
 // The treatment's rules, on the real scene: what the flashlight reveals, holds that add up over
-// several touches, the tweezers' dip before any heart and the pause after each dab, and scene data
-// that leaves a stage with nothing to do.
+// several touches (inhaler, eye drop), the tweezers' dip before any heart and the pause after each
+// dab, and scene data that leaves a stage with nothing to do.
 #include "core/input/user_input.h"
 #include "eye/eye_data.h"
 #include "eye_fixture.h"
@@ -145,6 +145,40 @@ TEST_F(EyeCareTest, TheTweezersDipBeforeAnyHeartAndEachDabWaitsItsPause) {
   EXPECT_FALSE(Holds(Care()->HeartList(), heart)) << "the heart is done after its dabs";
   EXPECT_EQ(Care()->TweezerPurpose(), EPurpose::FindHeart);
   EXPECT_EQ(Care()->HeartTouchCount(), 0);
+}
+
+TEST_F(EyeCareTest, TheEyeDropDripsOnlyOverAnEyeAndItsHoldAddsUp) {
+  ASSERT_TRUE(Begin());
+  ASSERT_TRUE(bot_->FindDirt());
+  ASSERT_TRUE(bot_->BlowDirtAway());
+  ASSERT_TRUE(bot_->DabHearts());
+  FlashObject* drop = Care()->eyeDrop.Get();
+  ASSERT_TRUE(bot_->WaitForTool(ETool::EyeDrop, drop));
+  const float needed = Data().eyeDropJudgeTimeSec;
+  engine::CircleCollider* eye = Care()->EyeList().front().Get();
+  const Vec2 over = harness::Bot::Where(eye);
+
+  bot_->Grab(drop);
+  EXPECT_TRUE(Care()->eyeDropGuide->ActiveSelf()) << "the eyes are marked while the drop is held";
+  bot_->GlideTip(over);
+  World().RunSeconds(needed * 0.4f);
+  EXPECT_TRUE(drop->IsPlaying()) << "dripping over the eye";
+  bot_->GlideTip(over + Vec2(0, -2.5f));  // off the eyes, still held
+  World().RunFrames(1);
+  EXPECT_FALSE(drop->IsPlaying());
+  Timer* timer = eye->GetComponent<Timer>();
+  const float left = timer->CurTime();
+  EXPECT_LT(left, needed * 0.7f) << "the first stay counted";
+  World().RunSeconds(needed);
+  EXPECT_TRUE(Holds(Care()->EyeList(), eye));
+  EXPECT_EQ(timer->CurTime(), left) << "no drops counted away from the eye";
+  bot_->GlideTip(over);
+  World().RunSeconds(std::max(0.f, timer->CurTime() - 0.1f));
+  EXPECT_TRUE(Holds(Care()->EyeList(), eye));
+  World().RunSeconds(0.2f);
+  EXPECT_FALSE(Holds(Care()->EyeList(), eye)) << "done once the stays add up";
+  bot_->Release();
+  EXPECT_FALSE(Care()->eyeDropGuide->ActiveSelf());
 }
 
 TEST_F(EyeCareTest, APatientWithoutHeartsOrEyesSkipsThatStageAndTheVisitEnds) {
