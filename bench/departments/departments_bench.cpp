@@ -33,7 +33,8 @@ struct BenchWorld {
     engine::log::SetConsoleLevel(engine::LogLevel::Error);
     engine::Prefs::SetDirectory(scratch.Path() / "prefs");
     DataInitializer::initialized = false;
-    plugin = engine::native::FakePlugin::InstallFor({engine::native::kUtilClass, engine::native::kAdManagerClass});
+    plugin =
+        engine::native::FakePlugin::InstallFor({engine::native::kUtilClass, engine::native::kAdManagerClass});
     plugin->On("showInterstitial").Sends("AndroidManager", "ClosedInterstitial");
     harness::HeadlessWorldOptions options;
     options.seed = 7;

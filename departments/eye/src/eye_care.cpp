@@ -63,8 +63,9 @@ Timer* HoldTimer(const engine::Component* target) { return target ? target->GetC
 
 template <class T>
 void Erase(std::vector<engine::Ref<T>>& list, const T* item) {
-  list.erase(std::remove_if(list.begin(), list.end(), [item](const engine::Ref<T>& r) { return r.Get() == item; }),
-             list.end());
+  list.erase(
+      std::remove_if(list.begin(), list.end(), [item](const engine::Ref<T>& r) { return r.Get() == item; }),
+      list.end());
 }
 
 }  // namespace
@@ -87,7 +88,8 @@ void EyeCare::Subscribe(FlashObject* tool, void (EyeCare::*press)(), void (EyeCa
                         void (EyeCare::*drag)()) {
   UserInput* input = InputOf(tool);
   if (!input) {
-    engine::LogError("EyeCare: {} has no UserInput", tool ? tool->gameObject()->Path() : std::string("a tool"));
+    engine::LogError("EyeCare: {} has no UserInput",
+                     tool ? tool->gameObject()->Path() : std::string("a tool"));
     return;
   }
   input->onClickStart.AddListener([this, press] { (this->*press)(); }, this);
@@ -100,7 +102,8 @@ void EyeCare::OnEnable() {
   Subscribe(flashlight.Get(), &EyeCare::OnClickStartFlashlight, &EyeCare::OnClickEndFlashlight,
             &EyeCare::OnDragFlashlight);
   Subscribe(inhaler.Get(), &EyeCare::OnClickStartInhaler, &EyeCare::OnClickEndInhaler, nullptr);
-  Subscribe(tweezer.Get(), &EyeCare::OnClickStartTweezer, &EyeCare::OnClickEndTweezer, &EyeCare::OnDragTweezer);
+  Subscribe(tweezer.Get(), &EyeCare::OnClickStartTweezer, &EyeCare::OnClickEndTweezer,
+            &EyeCare::OnDragTweezer);
   Subscribe(eyeDrop.Get(), &EyeCare::OnClickStartEyeDrop, &EyeCare::OnClickEndEyeDrop, nullptr);
 
   _pressed = false;
@@ -205,7 +208,8 @@ void EyeCare::ActiveCharacter() {
   if (_targetChr) {
     _targetChr->gameObject()->SetActive(true);
   } else {
-    engine::LogError("EyeCare: the patient {} is missing", engine::Registry::EnumName(EyeLobby::SelectCharacter));
+    engine::LogError("EyeCare: the patient {} is missing",
+                     engine::Registry::EnumName(EyeLobby::SelectCharacter));
   }
 }
 
@@ -224,7 +228,8 @@ void EyeCare::InitDirty() {
     auto* dirt = chosen->GetChild(i)->GetComponent<engine::SpriteRenderer>();
     Timer* timer = HoldTimer(dirt);
     if (!dirt || !timer) {
-      engine::LogError("EyeCare: dirt {} needs a SpriteRenderer and a Timer", chosen->GetChild(i)->gameObject()->Path());
+      engine::LogError("EyeCare: dirt {} needs a SpriteRenderer and a Timer",
+                       chosen->GetChild(i)->gameObject()->Path());
       continue;
     }
     timer->Stop();
@@ -261,7 +266,8 @@ void EyeCare::InitEye() {
     auto* eye = eyes->GetChild(i)->GetComponent<engine::CircleCollider>();
     Timer* timer = HoldTimer(eye);
     if (!eye || !timer) {
-      engine::LogError("EyeCare: eye {} needs a CircleCollider and a Timer", eyes->GetChild(i)->gameObject()->Path());
+      engine::LogError("EyeCare: eye {} needs a CircleCollider and a Timer",
+                       eyes->GetChild(i)->gameObject()->Path());
       continue;
     }
     timer->Stop();
@@ -283,15 +289,16 @@ void EyeCare::InitEye() {
 void EyeCare::UseFlashLight() {
   _currentTool = ETool::Flashlight;
   if (flashlight) flashlight->HideImage("light");
-  StartTool(flashlight.Get(), flashlight ? flashlight->StartPosition : TOOL_START_POSITION, TOOL_WORK_POSITION, [this] {
-    VEM::PlaySound(this, "lookfor_dirty");
-    RestartPulse(flashlight.Get(), 1.05f, 1);
-    // Nothing hidden to find would leave the visit waiting for ever.
-    if (_dirtyList.empty()) {
-      engine::LogError("EyeCare: no dirt to find; the flashlight is done");
-      SuccessFlashLight();
-    }
-  });
+  StartTool(flashlight.Get(), flashlight ? flashlight->StartPosition : TOOL_START_POSITION,
+            TOOL_WORK_POSITION, [this] {
+              VEM::PlaySound(this, "lookfor_dirty");
+              RestartPulse(flashlight.Get(), 1.05f, 1);
+              // Nothing hidden to find would leave the visit waiting for ever.
+              if (_dirtyList.empty()) {
+                engine::LogError("EyeCare: no dirt to find; the flashlight is done");
+                SuccessFlashLight();
+              }
+            });
 }
 
 void EyeCare::OnClickStartFlashlight() {
@@ -320,7 +327,9 @@ void EyeCare::OnDragFlashlight() {
     VEM::PlaySound(this, "find_dirty");
     Vorlin::VorlinEffect::Instance()->ShowBling(Flat(dirt), 1.2f, 1.7f, 0, 1, std::nullopt, true);
     dirt->color = engine::Color::White();
-    engine::tween::Scale(dirt->transform(), 1.1f, 0.2f).SetLoops(2, engine::LoopType::Yoyo).SetTag(TargetTag(dirt));
+    engine::tween::Scale(dirt->transform(), 1.1f, 0.2f)
+        .SetLoops(2, engine::LoopType::Yoyo)
+        .SetTag(TargetTag(dirt));
     _foundList.push_back(ref);
     Erase(_dirtyList, dirt);
     if (_dirtyList.empty()) SuccessFlashLight();
@@ -339,14 +348,15 @@ void EyeCare::SuccessFlashLight() {
 
 void EyeCare::UseInhaler() {
   _currentTool = ETool::Inhaler;
-  StartTool(inhaler.Get(), inhaler ? inhaler->StartPosition : TOOL_START_POSITION, TOOL_WORK_POSITION, [this] {
-    VEM::PlaySound(this, "remove_dirty");
-    RestartPulse(inhaler.Get(), 1.1f, 1);
-    if (_foundList.empty()) {
-      engine::LogError("EyeCare: no found dirt to blow away; the inhaler is done");
-      SuccessRemoveDirty();
-    }
-  });
+  StartTool(inhaler.Get(), inhaler ? inhaler->StartPosition : TOOL_START_POSITION, TOOL_WORK_POSITION,
+            [this] {
+              VEM::PlaySound(this, "remove_dirty");
+              RestartPulse(inhaler.Get(), 1.1f, 1);
+              if (_foundList.empty()) {
+                engine::LogError("EyeCare: no found dirt to blow away; the inhaler is done");
+                SuccessRemoveDirty();
+              }
+            });
 }
 
 void EyeCare::OnClickStartInhaler() {
@@ -377,7 +387,9 @@ void EyeCare::UpdateInhaler() {
   if (!close) return;
   VEM::PlaySound(this, "cleaner");
   if (Timer* timer = HoldTimer(close)) timer->Resume();
-  engine::tween::Scale(close->transform(), 1.05f, 0.15f).SetLoops(-1, engine::LoopType::Yoyo).SetTag(TargetTag(close));
+  engine::tween::Scale(close->transform(), 1.05f, 0.15f)
+      .SetLoops(-1, engine::LoopType::Yoyo)
+      .SetTag(TargetTag(close));
   _targetDirty = close;
 }
 
@@ -422,16 +434,19 @@ void EyeCare::UseTweezer() {
     SetShown(cleanEffect.Get(), false);
     SetShown(dim ? dim->gameObject() : nullptr, true);
     StartTool(bottle.Get(), bottle ? bottle->StartPosition : TOOL_START_POSITION, BOTTLE_APPEAR_POSITION);
-    StartTool(tweezer.Get(), tweezer ? tweezer->StartPosition : TOOL_START_POSITION, TWEEZER_APPEAR_POSITION, [this] {
-      if (tweezer) VEM::SetZOrderRecursive(tweezer.Get(), TWEEZER_DRAG_Z);
-      for (auto& heart : _heartList) {
-        if (heart) engine::tween::Scale(heart.Get(), 1, 0.5f).SetEase(engine::Ease::OutBack).SetTag(heart.Get());
-      }
-      VEM::PlaySound(this, "cotton_medicine");
-      _tweezerPurpose = ETweezerPurpose::Bottle;
-      RestartPulse(tweezer.Get(), 1.1f, 1);
-      SetShown(tweezerDragGuide.Get(), true);
-    });
+    StartTool(
+        tweezer.Get(), tweezer ? tweezer->StartPosition : TOOL_START_POSITION, TWEEZER_APPEAR_POSITION,
+        [this] {
+          if (tweezer) VEM::SetZOrderRecursive(tweezer.Get(), TWEEZER_DRAG_Z);
+          for (auto& heart : _heartList) {
+            if (heart)
+              engine::tween::Scale(heart.Get(), 1, 0.5f).SetEase(engine::Ease::OutBack).SetTag(heart.Get());
+          }
+          VEM::PlaySound(this, "cotton_medicine");
+          _tweezerPurpose = ETweezerPurpose::Bottle;
+          RestartPulse(tweezer.Get(), 1.1f, 1);
+          SetShown(tweezerDragGuide.Get(), true);
+        });
   });
 }
 
@@ -601,15 +616,16 @@ void EyeCare::SuccessTweezer() {
 
 void EyeCare::UseEyeDrop() {
   _currentTool = ETool::EyeDrop;
-  StartTool(eyeDrop.Get(), eyeDrop ? eyeDrop->StartPosition : TOOL_START_POSITION, TOOL_WORK_POSITION, [this] {
-    VEM::PlaySound(this, "drops");
-    RestartPulse(eyeDrop.Get(), 1.05f, 1);
-    if (_eyeList.empty()) {
-      engine::LogError("EyeCare: no eyes for the drops; the visit ends");
-      _eyeList.clear();
-      OnEyeDropEnded(nullptr);
-    }
-  });
+  StartTool(eyeDrop.Get(), eyeDrop ? eyeDrop->StartPosition : TOOL_START_POSITION, TOOL_WORK_POSITION,
+            [this] {
+              VEM::PlaySound(this, "drops");
+              RestartPulse(eyeDrop.Get(), 1.05f, 1);
+              if (_eyeList.empty()) {
+                engine::LogError("EyeCare: no eyes for the drops; the visit ends");
+                _eyeList.clear();
+                OnEyeDropEnded(nullptr);
+              }
+            });
 }
 
 void EyeCare::OnClickStartEyeDrop() {

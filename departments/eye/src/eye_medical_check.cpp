@@ -168,7 +168,8 @@ void EyeMedicalCheck::OnClickEndFlashlight() {
         VEM::StartScaleLoop(light.Get(), 1.1f, 1);
         SetShown(self->dragGuide.Get(), true);
         // Play restarts the hint: a tap without a drag never adds a second loop.
-        if (auto* hint = self->dragGuide ? self->dragGuide->GetComponent<Guide_HandDrag>() : nullptr) hint->Play();
+        if (auto* hint = self->dragGuide ? self->dragGuide->GetComponent<Guide_HandDrag>() : nullptr)
+          hint->Play();
       })
       .SetLink(self);
 }

@@ -20,7 +20,8 @@ void RegisterEyeTypes() {
   using ECharacter = EyeLobby::ECharacter;
   using ETool = EyeCare::ETool;
   using EPurpose = EyeCare::ETweezerPurpose;
-  Registry::RegisterEnum<ECharacter>("EyeLobby.ECharacter", {{"Wexo", ECharacter::Wexo}, {"Bima", ECharacter::Bima}});
+  Registry::RegisterEnum<ECharacter>("EyeLobby.ECharacter",
+                                     {{"Wexo", ECharacter::Wexo}, {"Bima", ECharacter::Bima}});
   Registry::RegisterEnum<ETool>("EyeCare.ETool", {{"Flashlight", ETool::Flashlight},
                                                   {"Inhaler", ETool::Inhaler},
                                                   {"Tweezers", ETool::Tweezers},

@@ -31,9 +31,9 @@ std::vector<std::string> Spoken(const std::vector<std::string>& clips) {
 
 // What the ending of one visit showed, frame by frame.
 struct EndingSeen {
-  bool card = false;                   // the card stood at full size
+  bool card = false;  // the card stood at full size
   std::vector<std::string> spokenAtCard;
-  std::vector<bool> checksAtCard;      // the panel's check marks when the card showed
+  std::vector<bool> checksAtCard;  // the panel's check marks when the card showed
   bool cardHiddenAfter = false;
 };
 
@@ -62,7 +62,8 @@ class DentistPlayTest : public DentistWorld {
               root->LocalScale().x >= 0.99f) {
             seen.card = true;
             seen.spokenAtCard = Spoken(World().Sounds().Played());
-            for (auto& check : care->checkUI) seen.checksAtCard.push_back(check && check->ActiveInHierarchy());
+            for (auto& check : care->checkUI)
+              seen.checksAtCard.push_back(check && check->ActiveInHierarchy());
           }
           if (InLobby()) {
             seen.cardHiddenAfter = card && !card->gameObject()->ActiveSelf();

@@ -23,9 +23,7 @@ class EyeCareTest : public EyeWorld {
     ASSERT_TRUE(LoadEye());
   }
   // The first visit as far as the examination's end.
-  bool Begin() {
-    return bot_->ChoosePatient(EyeLobby::ECharacter::Wexo) && bot_->Examine();
-  }
+  bool Begin() { return bot_->ChoosePatient(EyeLobby::ECharacter::Wexo) && bot_->Examine(); }
   EyeCare* Care() { return bot_->Care(); }
   const EyeData& Data() { return *Care()->data; }
   template <class T>
@@ -104,7 +102,8 @@ TEST_F(EyeCareTest, TheTweezersDipBeforeAnyHeartAndEachDabWaitsItsPause) {
   ASSERT_TRUE(bot_->BlowDirtAway());
   FlashObject* tweezer = Care()->tweezer.Get();
   ASSERT_TRUE(bot_->WaitForTool(ETool::Tweezers, tweezer));
-  ASSERT_TRUE(World().RunUntil([&] { return Care()->TweezerPurpose() == EPurpose::Bottle; }, 1, "the bottle"));
+  ASSERT_TRUE(
+      World().RunUntil([&] { return Care()->TweezerPurpose() == EPurpose::Bottle; }, 1, "the bottle"));
 
   // Straight onto a heart without the medicine: nothing happens.
   engine::Transform* heart = Care()->HeartList().front().Get();
@@ -121,13 +120,17 @@ TEST_F(EyeCareTest, TheTweezersDipBeforeAnyHeartAndEachDabWaitsItsPause) {
   bot_->GlideTip(harness::Bot::Where(Care()->bottle->CollisionCollider()->transform()) + Vec2(0, 1.6f));
   bot_->Release();
   ASSERT_TRUE(World().RunUntil(
-      [&] { return Care()->TweezerPurpose() == EPurpose::FindHeart && harness::Bot::Ready(tweezer->UserInput()); },
+      [&] {
+        return Care()->TweezerPurpose() == EPurpose::FindHeart && harness::Bot::Ready(tweezer->UserInput());
+      },
       5, "the dip"));
   bot_->Grab(tweezer);
   bot_->GlideTip(harness::Bot::Where(heart));
   bot_->Release();
   ASSERT_TRUE(World().RunUntil(
-      [&] { return Care()->TweezerPurpose() == EPurpose::TouchHeart && harness::Bot::Ready(tweezer->UserInput()); },
+      [&] {
+        return Care()->TweezerPurpose() == EPurpose::TouchHeart && harness::Bot::Ready(tweezer->UserInput());
+      },
       2, "the lock"));
   EXPECT_EQ(Care()->TargetHeart(), heart);
 
@@ -138,7 +141,8 @@ TEST_F(EyeCareTest, TheTweezersDipBeforeAnyHeartAndEachDabWaitsItsPause) {
   World().RunSeconds(EyeCare::HEART_TOUCH_PAUSE);
   EXPECT_EQ(Care()->HeartTouchCount(), 1);
   for (int dab = 1; dab < Data().heartTouchCount; ++dab) {
-    ASSERT_TRUE(World().RunUntil([&] { return harness::Bot::Ready(tweezer->UserInput()); }, 2, "the next dab"));
+    ASSERT_TRUE(
+        World().RunUntil([&] { return harness::Bot::Ready(tweezer->UserInput()); }, 2, "the next dab"));
     World().Tap(on);
     World().RunSeconds(EyeCare::HEART_TOUCH_PAUSE);
   }

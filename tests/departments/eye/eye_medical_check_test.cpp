@@ -21,7 +21,8 @@ class EyeCheckTest : public EyeWorld {
     bot_ = std::make_unique<EyeBot>(World());
     ASSERT_TRUE(LoadEye());
     ASSERT_TRUE(bot_->ChoosePatient(EyeLobby::ECharacter::Wexo));
-    ASSERT_TRUE(World().RunUntil([&] { return Active<EyeMedicalCheck>() && Ready(Light()); }, 20, "the examination"));
+    ASSERT_TRUE(
+        World().RunUntil([&] { return Active<EyeMedicalCheck>() && Ready(Light()); }, 20, "the examination"));
   }
   static bool Ready(const UserInput* input) { return harness::Bot::Ready(input); }
   EyeMedicalCheck* Check() { return bot_->Check(); }
@@ -47,7 +48,8 @@ TEST_F(EyeCheckTest, TheFlashlightIsTakenHalfASecondAfterItFirstReachesTheDoctor
     SCOPED_TRACE(c.what);
     ASSERT_TRUE(LoadEye());
     ASSERT_TRUE(bot_->ChoosePatient(EyeLobby::ECharacter::Wexo));
-    ASSERT_TRUE(World().RunUntil([&] { return Active<EyeMedicalCheck>() && Ready(Light()); }, 20, "the examination"));
+    ASSERT_TRUE(
+        World().RunUntil([&] { return Active<EyeMedicalCheck>() && Ready(Light()); }, 20, "the examination"));
     const Vec2 start = harness::Bot::Where(Light());
     bot_->Press(start);
     bot_->Glide(Doctor());
@@ -106,9 +108,9 @@ TEST_F(EyeCheckTest, TheSecondVisitRunsEachHandlerOnce) {
   EXPECT_EQ(World().Sounds().PlayCount("tick"), 1);
   World().Release();
   EXPECT_EQ(World().Sounds().PlayCount("tick"), 2);
-  for (engine::Event<>* event : {&Light()->onClickStart, &Light()->onClickEnd, &Light()->onDrag,
-                                 &Check()->doctor->UserInput()->onClickStart,
-                                 &Check()->doctor->UserInput()->onClickEnd}) {
+  for (engine::Event<>* event :
+       {&Light()->onClickStart, &Light()->onClickEnd, &Light()->onDrag,
+        &Check()->doctor->UserInput()->onClickStart, &Check()->doctor->UserInput()->onClickEnd}) {
     EXPECT_EQ(event->ListenerCount(), 1);
   }
   // And the rest of the examination still works.

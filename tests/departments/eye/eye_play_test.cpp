@@ -25,14 +25,16 @@ TEST_F(EyeWorld, TwoVisitsByTouchEachWithItsOwnEndingThenTheSkinClinic) {
     const char* pain;
     const char* relief;
   };
-  const Visit visits[] = {{ECharacter::Wexo, "pain_wx", "refresh_wx"}, {ECharacter::Bima, "pain_bma", "refresh_bma"}};
+  const Visit visits[] = {{ECharacter::Wexo, "pain_wx", "refresh_wx"},
+                          {ECharacter::Bima, "pain_bma", "refresh_bma"}};
   bool first = true;
-  std::optional<bool> fadeAtEnding;  // whether the screen was going dark when the ending began
+  std::optional<bool> fadeAtEnding;            // whether the screen was going dark when the ending began
   std::vector<std::string> heard = {"intro"};  // what the child should have heard so far
   for (const Visit& visit : visits) {
     SCOPED_TRACE(engine::Registry::EnumName(visit.patient));
     // The waiting room: the chosen (or, the second time, the other) patient reacts and says what hurts.
-    ASSERT_TRUE(World().RunUntil([&] { return EyeLobby::SelectCharacter == visit.patient; }, 10, "the patient"));
+    ASSERT_TRUE(
+        World().RunUntil([&] { return EyeLobby::SelectCharacter == visit.patient; }, 10, "the patient"));
     EyeLobby* lobby = bot.Lobby();
     EXPECT_EQ(lobby->characters[size_t(visit.patient)]->CurrentAnimationKey(), "select");
 
@@ -63,8 +65,8 @@ TEST_F(EyeWorld, TwoVisitsByTouchEachWithItsOwnEndingThenTheSkinClinic) {
     for (auto& speck : dirt) EXPECT_EQ(speck->color.a, 0.f) << "blown-away dirt has faded";
 
     // What the child heard, in order, up to this visit's end (the next visit may have begun).
-    for (const char* key : {visit.pain, "mag_glass", "lets_look", "lookfor_dirty", "remove_dirty", "put_medicine",
-                            "cotton_medicine", "drops", "all_done", visit.relief})
+    for (const char* key : {visit.pain, "mag_glass", "lets_look", "lookfor_dirty", "remove_dirty",
+                            "put_medicine", "cotton_medicine", "drops", "all_done", visit.relief})
       heard.push_back(key);
     std::vector<std::string> spoken = Spoken(World().Sounds().Played());
     if (first && spoken.size() == heard.size() + 1 && spoken.back() == visits[1].pain) spoken.pop_back();

@@ -48,7 +48,9 @@ TEST_F(EyeSceneTest, EveryRowHasItsClips) {
   auto* loader = Find<Vorlin::Module::Sound::LoadSoundData>();
   ASSERT_TRUE(loader && loader->data);
   ASSERT_FALSE(loader->data->soundSourceList.empty());
-  auto exists = [](const std::string& path) { return engine::Resources::FindFile(path, {".wav", ".ogg"}).has_value(); };
+  auto exists = [](const std::string& path) {
+    return engine::Resources::FindFile(path, {".wav", ".ogg"}).has_value();
+  };
   for (const SoundSource& row : loader->data->soundSourceList) {
     SCOPED_TRACE(row.key);
     const std::string folder = row.type == ESoundType::Bgm         ? "Bgm"
@@ -84,7 +86,8 @@ TEST_F(EyeSceneTest, ThePiecesHaveWhatTheStepsAskFor) {
   EXPECT_NE(check->doctor->CollisionCollider(), nullptr);
   EXPECT_TRUE(HasAnimations(check->patient.Get(), {"wexo", "bima"}));
   ASSERT_TRUE(check->flashlight);
-  EXPECT_LT(engine::Vec3::Distance(check->flashlight->transform()->Position(), EyeMedicalCheck::FLASHLIGHT_POSITION),
+  EXPECT_LT(engine::Vec3::Distance(check->flashlight->transform()->Position(),
+                                   EyeMedicalCheck::FLASHLIGHT_POSITION),
             0.01f)
       << "the flashlight's return point is where each visit shows it";
   ASSERT_TRUE(check->dragGuide);
@@ -116,7 +119,8 @@ TEST_F(EyeSceneTest, ThePiecesHaveWhatTheStepsAskFor) {
       EXPECT_NE(eyes->GetChild(i)->GetComponent<Timer>(), nullptr);
     }
   }
-  for (FlashObject* tool : {care->flashlight.Get(), care->inhaler.Get(), care->tweezer.Get(), care->eyeDrop.Get()}) {
+  for (FlashObject* tool :
+       {care->flashlight.Get(), care->inhaler.Get(), care->tweezer.Get(), care->eyeDrop.Get()}) {
     ASSERT_NE(tool, nullptr);
     EXPECT_NE(tool->UserInput(), nullptr) << tool->gameObject()->Path();
   }

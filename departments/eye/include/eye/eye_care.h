@@ -46,7 +46,7 @@ class EyeCare : public GameBase {
   engine::Ref<FlashObject> flashlight;  // still "light"
   engine::Ref<FlashObject> inhaler;
   engine::Ref<FlashObject> tweezer;
-  engine::Ref<FlashObject> bottle;  // its collision collider takes the dip
+  engine::Ref<FlashObject> bottle;   // its collision collider takes the dip
   engine::Ref<FlashObject> eyeDrop;  // animation "drop"
   engine::Ref<engine::SpriteRenderer> dim;
   engine::Ref<engine::GameObject> cleanEffect;
@@ -55,7 +55,8 @@ class EyeCare : public GameBase {
   engine::Ref<engine::GameObject> eyeDropGuide;
 
   // ---- tools ----
-  void StartTool(FlashObject* tool, engine::Vec3 start, engine::Vec3 to, std::function<void()> onEnded = nullptr);
+  void StartTool(FlashObject* tool, engine::Vec3 start, engine::Vec3 to,
+                 std::function<void()> onEnded = nullptr);
   void StopTool(FlashObject* tool, std::function<void()> onEnded = nullptr);
 
   // ---- what a visit stands at (read by tests and the play-through bot) ----

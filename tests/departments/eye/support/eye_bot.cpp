@@ -39,7 +39,8 @@ bool EyeBot::ChoosePatient(EyeLobby::ECharacter patient) {
   const size_t i = static_cast<size_t>(patient);
   auto input = [&]() -> UserInput* {
     EyeLobby* lobby = Lobby();
-    if (!lobby || !lobby->IsActiveAndEnabled() || i >= lobby->characters.size() || !lobby->characters[i]) return nullptr;
+    if (!lobby || !lobby->IsActiveAndEnabled() || i >= lobby->characters.size() || !lobby->characters[i])
+      return nullptr;
     return lobby->characters[i]->UserInput();
   };
   if (!Wait([&] { return Ready(input()); }, "the patient to take touches")) return false;
@@ -56,7 +57,8 @@ bool EyeBot::HandOverFlashlight() {
   Press(Where(light));
   Glide(Centre(check->doctor->CollisionCollider()));
   // Held there, the doctor takes it after a moment.
-  const bool taken = Wait([&] { return !light->gameObject()->ActiveSelf(); }, "the doctor to take the flashlight");
+  const bool taken =
+      Wait([&] { return !light->gameObject()->ActiveSelf(); }, "the doctor to take the flashlight");
   Release();
   return taken;
 }
@@ -94,7 +96,8 @@ bool EyeBot::FindDirt() {
     engine::SpriteRenderer* dirt = care->DirtyList().front().Get();
     GlideTip(Where(dirt));
     // Light is looked for while it moves: a little wiggle over a speck not yet found.
-    for (int w = 0; w < 4 && Holds(care->DirtyList(), dirt); ++w) GlideTip(Where(dirt) + Vec2(w % 2 ? 0.05f : -0.05f, 0));
+    for (int w = 0; w < 4 && Holds(care->DirtyList(), dirt); ++w)
+      GlideTip(Where(dirt) + Vec2(w % 2 ? 0.05f : -0.05f, 0));
   }
   Release();
   return care->DirtyList().empty();
@@ -125,9 +128,12 @@ bool EyeBot::DabHearts() {
   Grab(tweezer);
   GlideTip(Centre(care->bottle->CollisionCollider()));
   Release();
-  if (!Wait([&] { return (care->TweezerPurpose() == EPurpose::FindHeart && Ready(input)) ||
-                         care->CurrentTool() != ETool::Tweezers; },
-            "the dip"))
+  if (!Wait(
+          [&] {
+            return (care->TweezerPurpose() == EPurpose::FindHeart && Ready(input)) ||
+                   care->CurrentTool() != ETool::Tweezers;
+          },
+          "the dip"))
     return false;
   while (!care->HeartList().empty()) {
     engine::Transform* heart = care->HeartList().front().Get();
@@ -136,7 +142,8 @@ bool EyeBot::DabHearts() {
     Grab(tweezer);
     GlideTip(Where(heart));
     Release();
-    if (!Wait([&] { return care->TweezerPurpose() == EPurpose::TouchHeart && Ready(input); }, "the lock on a heart"))
+    if (!Wait([&] { return care->TweezerPurpose() == EPurpose::TouchHeart && Ready(input); },
+              "the lock on a heart"))
       return false;
     // Dab, dab, dab: each tap waits for the tweezers to take touches again.
     while (Holds(care->HeartList(), heart)) {
