@@ -5,6 +5,7 @@
 #include "core/core_types.h"
 #include "dentist/dentist_types.h"
 #include "story/story_types.h"
+#include "eye/eye_types.h"
 #include "engine/platform/modules.h"
 #include "scene/scene_types.h"
 
@@ -16,6 +17,7 @@ void RegisterAppTypes() {
   RegisterSceneTypes();
   RegisterDentistTypes();
   RegisterStoryTypes();
+  RegisterEyeTypes();
   engine::Registry::Register<DemoDraggable>("DemoDraggable");
   engine::Registry::Register<DemoShelf>("DemoShelf");
 }
