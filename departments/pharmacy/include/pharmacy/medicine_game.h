@@ -1,0 +1,48 @@
+#pragma once
+// The five medicine games share one shape: a game object that is inactive except while a game
+// runs, a full-screen UserInput whose press, drag and release drive it, and onEnded, called once
+// after the game has hidden itself. MakeGame wires the screen's events while the object is
+// enabled (all run-time listeners go when it is disabled) and offers the shared end.
+#include "engine/component.h"
+#include "engine/math.h"
+#include "engine/ref.h"
+#include "engine/reflect.h"
+
+#include <functional>
+
+namespace engine {
+class Collider;
+class Component;
+}
+namespace Vorlin::Module::Input {
+class UserInput;
+}
+
+namespace pharmacy {
+
+class MakeGame : public engine::Component {
+ public:
+  using UserInput = Vorlin::Module::Input::UserInput;
+
+  engine::Ref<UserInput> screenInput;
+  std::function<void()> onEnded;  // set by the caller right after MakeStart
+
+  static void Reflect(engine::TypeBuilder<MakeGame>& t);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  virtual void OnClickStartScreen() = 0;
+  virtual void OnDragScreen() = 0;
+  virtual void OnClickEndScreen() = 0;
+
+  // The touch in world space, z 0.
+  static engine::Vec3 TouchPoint();
+  // The 2D collider of a piece's object holds the point.
+  static bool Contains(const engine::Component* piece, engine::Vec3 point);
+  // After 1 s the game object goes off and onEnded runs.
+  void FinishAfterDelay();
+};
+
+}  // namespace pharmacy
