@@ -21,6 +21,11 @@ void PharmItemBase::SetSprite(engine::SpriteRenderer* renderer, const SpriteList
   ShowSprite(renderer, sprites, color, what);
 }
 
+int PharmItemBase::Init() {
+  engine::LogError("PharmItemBase {}: a plain base has no picture to show", gameObject()->Path());
+  return 0;
+}
+
 int Syrup::Init() {
   const int color = RandomColor(static_cast<int>(EColor::Max));
   SetSprite(cup.Get(), cupColors, color, "the board's syrup cup");

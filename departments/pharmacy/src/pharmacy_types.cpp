@@ -32,6 +32,7 @@ void RegisterPharmacyTypes() {
   Registry::Register<PharmBoard::Item>("PharmBoard.Item");
   Registry::Register<PharmBoard::Correct>("PharmBoard.Correct");
   Registry::Register<PharmBoard>("PharmBoard");
+  Registry::Register<PharmItemBase>("PharmItemBase");
   Registry::Register<Syrup>("Syrup");
   Registry::Register<Pill>("Pill");
   Registry::Register<PowderPack>("PowderPack");
@@ -45,6 +46,7 @@ void RegisterPharmacyTypes() {
   Registry::Register<PlayOrder>("PlayOrder");
   Registry::Register<OrderItem>("OrderItem");
 
+  Registry::Register<MakeGame>("MakeGame");
   Registry::Register<MakePill>("MakePill");
   Registry::Register<MakePillDozen>("MakePillDozen");
   Registry::Register<MakePowderPack>("MakePowderPack");

@@ -33,9 +33,10 @@ class MakeGame : public engine::Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  virtual void OnClickStartScreen() = 0;
-  virtual void OnDragScreen() = 0;
-  virtual void OnClickEndScreen() = 0;
+  // Each game's own reading of the screen's touches.
+  virtual void OnClickStartScreen() {}
+  virtual void OnDragScreen() {}
+  virtual void OnClickEndScreen() {}
 
   // The touch in world space, z 0.
   static engine::Vec3 TouchPoint();

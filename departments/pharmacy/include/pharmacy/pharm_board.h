@@ -29,6 +29,9 @@ class PharmItemBase : public engine::Component, public IPharmItem {
  public:
   PharmKind kind = PharmKind::Syrup;
 
+  // Each kind's picture says how it picks; the base alone shows nothing and logs it.
+  int Init() override;
+
   static void Reflect(engine::TypeBuilder<PharmItemBase>& t);
 
  protected:
