@@ -34,6 +34,10 @@ TEST_F(PharmacyPlayTest, FiveVisitsByTouchThenTheXrayRoom) {
 
   for (int visit = 0; visit < PharmLobby::CHARACTER_MAX; ++visit) {
     SCOPED_TRACE("visit " + std::to_string(visit + 1));
+    ASSERT_TRUE(bot.WaitFor([] { return Active(PharmacyBot::Search()); }, "the shelf search"));
+    // Only the first search of the scene pans the shelf, and the shelf takes no taps meanwhile.
+    EXPECT_EQ(bot.Search()->CameraWorking(), visit == 0);
+    EXPECT_EQ(bot.Search()->uiGraphicRaycaster->enabled(), visit != 0);
     ASSERT_TRUE(bot.WaitForSearch());
     PharmFind* find = bot.Search();
     const ECharacter patient = PharmLobby::SelectCharacter;

@@ -54,10 +54,11 @@ class PharmacyBot : public harness::Bot {
 
   // Every wait samples the star bursts on screen.
   bool WaitFor(const std::function<bool()>& condition, const std::string& what);
+  // One drag of the shelf's empty strip by dx world units, then the wait until it rests.
+  bool ScrollBy(float dx);
 
  private:
   void SampleStars();
-  bool ScrollBy(float dx);
 
   std::vector<engine::Vec2> stars_;
   std::set<int64_t> seenStars_;
