@@ -103,9 +103,10 @@ def powder(c):
 
 def powder_bottle():
     # Pivot at the bottom, so the cap sits on top at 4.63 units.
-    return sprite([rrect((0, 200), (240, 400), 40, GLASS, GLASS_EDGE, 8),
-                   rrect((0, 410), (150, 40), 10, GLASS, GLASS_EDGE, 6),
-                   text("캡슐 Capsules", 24, (0, 40), fill="#4a6a7a")], (260, 460), origin=(0, -230))
+    return sprite([rrect((0, -20), (240, 400), 40, GLASS, GLASS_EDGE, 8),
+                   rrect((0, 196), (150, 40), 10, GLASS, GLASS_EDGE, 6),
+                   text("캡슐", 26, (0, -120), fill="#4a6a7a"), text("Capsules", 24, (0, -160), fill="#4a6a7a")],
+                  (260, 460), origin=(0, -230))
 
 
 def powder_bottle_cap():
@@ -143,11 +144,11 @@ def dozen_card(c):
 # ---------------------------------------------------------------- vitamins
 
 def vitamin_case(c):
-    return sprite([rrect((0, -20), (250, 420), 40, GLASS, dark(c), 8),
-                   rrect((0, -40), (190, 160), 20, WHITE, dark(c), 4),
-                   circle((0, -20), 34, main(c), dark(c), 4),
-                   text("비타민", 26, (0, -100), fill=dark(c)), text("Vitamins", 22, (0, 120), fill=dark(c))],
-                  (270, 460))
+    return sprite([rrect((0, 0), (250, 460), 40, GLASS, dark(c), 8),
+                   rrect((0, -20), (190, 160), 20, WHITE, dark(c), 4),
+                   circle((0, 0), 34, main(c), dark(c), 4),
+                   text("비타민", 26, (0, -150), fill=dark(c)), text("Vitamins", 24, (0, 150), fill=dark(c))],
+                  (270, 480))
 
 
 def vitamin_cap(c):
@@ -215,9 +216,9 @@ def room():
                    rrect((x + 36, 1.6 * u + 22), (36, 34), 8, jar_colours[(i + 3) % len(jar_colours)], INK, 2)]
     shapes += [
         # sign with the green cross
-        rrect((-1.5 * u, 4.4 * u), (330, 64), 20, WHITE, "#3a9a5a", 6),
-        text("약국 · Pharmacy", 32, (-1.2 * u, 4.4 * u), fill="#2a6a40"),
-        rrect((-3.55 * u, 4.4 * u), (40, 14), 3, "#3a9a5a"), rrect((-3.55 * u, 4.4 * u), (14, 40), 3, "#3a9a5a"),
+        rrect((-1.2 * u, 4.25 * u), (380, 64), 20, WHITE, "#3a9a5a", 6),
+        text("약국 · Pharmacy", 32, (-0.6 * u, 4.25 * u), fill="#2a6a40"),
+        rrect((-4.4 * u, 4.25 * u), (40, 14), 3, "#3a9a5a"), rrect((-4.4 * u, 4.25 * u), (14, 40), 3, "#3a9a5a"),
         # the window
         rrect((7.2 * u, 2.2 * u), (120, 110), 10, "#bfe6ff", "#8a6a48", 8),
         ellipse((7.0 * u, 2.3 * u), (26, 12), WHITE),
