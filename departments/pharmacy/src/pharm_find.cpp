@@ -127,12 +127,11 @@ void PharmFind::LiftUIBlock(bool lift) {
 void PharmFind::SetCorrect(std::vector<PharmBoard::Correct> correctList) { _correctDataList = std::move(correctList); }
 
 void PharmFind::OnClickItem(FindTarget* targetItem) {
-  if (!targetItem) return;
+  auto it = std::find(_correctTargetList.begin(), _correctTargetList.end(), engine::Ref<FindTarget>(targetItem));
+  if (!targetItem || it == _correctTargetList.end()) return;  // not asked, or made already
   for (auto& target : _correctTargetList)
     if (target) target->HideTouchGuide();
   if (itemFinder) itemFinder->Stop();
-  auto it = std::find(_correctTargetList.begin(), _correctTargetList.end(), engine::Ref<FindTarget>(targetItem));
-  if (it == _correctTargetList.end()) return;  // not asked, or made already
   _correctTargetList.erase(it);
   _making = true;
 

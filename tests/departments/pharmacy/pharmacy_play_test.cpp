@@ -25,9 +25,21 @@ int CountOf(const std::vector<std::string>& played, const std::string& prefix) {
   return int(std::count_if(played.begin(), played.end(), [&](const std::string& c) { return c.rfind(prefix, 0) == 0; }));
 }
 
-class PharmacyPlayTest : public PharmacyWorld {};
+// A mouse on a desktop and a finger on a phone, with other draws of patients and prescriptions.
+struct Run {
+  const char* name;
+  uint32_t seed;
+  harness::Pointer pointer;
+};
+void PrintTo(const Run& r, std::ostream* os) { *os << r.name; }
 
-TEST_F(PharmacyPlayTest, FiveVisitsByTouchThenTheXrayRoom) {
+class PharmacyPlayTest : public PharmacyWorld, public ::testing::WithParamInterface<Run> {
+ protected:
+  uint32_t Seed() const override { return GetParam().seed; }
+};
+
+TEST_P(PharmacyPlayTest, FiveVisitsThenTheXrayRoom) {
+  World().UsePointer(GetParam().pointer);
   ASSERT_TRUE(LoadPharm());
   PharmacyBot bot(World());
   std::set<ECharacter> served;
@@ -108,6 +120,11 @@ TEST_F(PharmacyPlayTest, FiveVisitsByTouchThenTheXrayRoom) {
                                "the x-ray room"));
   EXPECT_TRUE(ErrorLines().empty()) << World().Log().Dump();
 }
+
+INSTANTIATE_TEST_SUITE_P(Pointers, PharmacyPlayTest,
+                         ::testing::Values(Run{"Mouse", 11, harness::Pointer::Mouse},
+                                           Run{"Finger", 23, harness::Pointer::Touch}),
+                         [](const ::testing::TestParamInfo<Run>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace pharmacy_test

@@ -89,6 +89,8 @@ bool PharmacyBot::ScrollBy(float dx) {
   const float x0 = std::clamp(-dx / 2, -6.f, 6.f);
   Press({x0, y});
   Glide({x0 + dx, y});
+  // A finger that stops before it lifts places the shelf instead of flinging it.
+  world_.RunFrames(8);
   Release();
   return WaitFor([scroll] { return scroll->Velocity().Length() < 1 && !scroll->IsDragging(); },
                  "the shelf to come to rest");
@@ -111,7 +113,10 @@ bool PharmacyBot::MakeMedicine(FindTarget* target, bool mistakeFirst) {
   engine::Ref<FindTarget> held(target);
   world_.Tap(Where(target));
   if (!WaitFor([] { return Search()->Making(); }, "the tap to start a game")) return false;
+  // While a medicine is being made no other one can be started.
+  EXPECT_TRUE(Armed().empty());
   if (!PlayGame(held->kind, mistakeFirst)) return false;
+  EXPECT_TRUE(Armed().empty());
   return WaitFor([] { return !Search()->Making(); }, "the dim to go after the game");
 }
 
