@@ -131,7 +131,8 @@ def shelf_tile(i, kind, colour_index, colour):
     return obj(name, [ui.rect((x, -SHELF_HEIGHT / 2 + 8), (136, 176), "top_left", pivot=(0.5, 0.5)),
                       {"Image": {"sprite": R.sprite(f"tile_{TILE_TYPES[kind]}_{colour}")}},
                       {"Button": {"interactable": False}},
-                      {"FindTarget": {"kind": kind, "uniqueType": colour_index, "touchGuide": ref(path + "/TouchGuide")}}],
+                      {"FindTarget": {"kind": kind, "uniqueType": colour_index,
+                                      "touchGuide": ref(path + "/TouchGuide")}}],
                [guide])
 
 
@@ -145,8 +146,8 @@ def shelf_canvas():
                                           "anchoredPosition": [0, BANNER], "sizeDelta": [0, SHELF_HEIGHT]}}
     arrows = [ui.image("LeftArrow", R.sprite("arrow_left"), (70, BANNER + SHELF_HEIGHT / 2), (110, 96), "bottom_left",
                        active=False),
-              ui.image("RightArrow", R.sprite("arrow_right"), (-70, BANNER + SHELF_HEIGHT / 2), (110, 96), "bottom_right",
-                       active=False)]
+              ui.image("RightArrow", R.sprite("arrow_right"), (-70, BANNER + SHELF_HEIGHT / 2), (110, 96),
+                       "bottom_right", active=False)]
     finder = {"ItemFinder": {"leftArrow": ref("ShelfCanvas/LeftArrow"), "rightArrow": ref("ShelfCanvas/RightArrow")}}
     c = ui.canvas("ShelfCanvas", [scroll] + arrows, mode="ScreenSpaceCamera", order=ORDER_SHELF,
                   components=[finder])
@@ -263,7 +264,8 @@ def syrup_game():
 def vitamin_game():
     g = "Games/Vitamin"
     fields = {"screenInput": ref(g + "/ScreenInput", "UserInput"),
-              "capLeft": ref(g + "/CaseLeft/Cap", "SpriteRenderer"), "capRight": ref(g + "/CaseRight/Cap", "SpriteRenderer"),
+              "capLeft": ref(g + "/CaseLeft/Cap", "SpriteRenderer"),
+              "capRight": ref(g + "/CaseRight/Cap", "SpriteRenderer"),
               "caseLeft": ref(g + "/CaseLeft", "SpriteRenderer"), "caseRight": ref(g + "/CaseRight", "SpriteRenderer"),
               "vitamin": ref(g + "/Vitamin", "SpriteRenderer"), "dragVitaminGuide": ref(g + "/Guide"),
               "caseColors": sprites("vitamin_case_", art.VITAMIN), "capColors": sprites("vitamin_cap_", art.VITAMIN),
@@ -347,8 +349,10 @@ NARRATION = [
 # apart by ear and in the tests. key: (sox recipe, overlap).
 BLIP = "synth 0.06 sine {0} fade 0 0.06 0.04 gain -8"
 POP = "synth 0.12 sine {0} fade 0 0.12 0.06 gain -6"
-FAIL = "synth 0.12 sawtooth {0} lowpass 1500 gain -14 : synth 0.16 sawtooth 180-140 lowpass 1500 gain -14 fade 0 0.16 0.08"
-CHIME = "synth 0.08 triangle {0} gain -8 : synth 0.08 triangle E5 gain -8 : synth 0.2 triangle G5 gain -8 fade 0 0.2 0.1"
+FAIL = ("synth 0.12 sawtooth {0} lowpass 1500 gain -14 : "
+        "synth 0.16 sawtooth 180-140 lowpass 1500 gain -14 fade 0 0.16 0.08")
+CHIME = ("synth 0.08 triangle {0} gain -8 : synth 0.08 triangle E5 gain -8 : "
+         "synth 0.2 triangle G5 gain -8 fade 0 0.2 0.1")
 POUR = "synth 0.5 pinknoise lowpass {0} fade 0.05 0.5 0.2 gain -10"
 EFFECTS = {
     "appear_board": (POP.format("400-900"), 1), "scroll_drag": (BLIP.format(900), 1),

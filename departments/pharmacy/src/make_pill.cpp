@@ -56,7 +56,8 @@ void MakePill::OnClickStartScreen() {
       VEM::SetZOrder(dragPill.Get(), PILL_OUT_ZORDER);
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 

@@ -20,7 +20,8 @@ void MakePillDozen::MakeStart(PillDozenColor color) {
   ShowSprite(box.Get(), boxColors, c, "the blister box");
   ShowSprite(pillDozen.Get(), fillDozenColors, c, "the blister card");
   if (box) box->transform()->SetLocalPosition(Vec3(boxStartPosition.x, boxStartPosition.y, 0));
-  if (pillDozen) pillDozen->transform()->SetLocalPosition(Vec3(pillDozenStartPosition.x, pillDozenStartPosition.y, 0));
+  if (pillDozen)
+    pillDozen->transform()->SetLocalPosition(Vec3(pillDozenStartPosition.x, pillDozenStartPosition.y, 0));
   SetShown(dragGuide, true);
 }
 

@@ -34,7 +34,8 @@ void MakePowderPack::MakeStart(PowderPackColor color, int capsuleCountMax, int g
   if (_dragCapsule) engine::Destroy(_dragCapsule->gameObject());
   _dragCapsule = nullptr;
   if (static_cast<size_t>(std::max(0, _capsuleCountMax)) > capsules.size()) {
-    engine::LogError("MakePowderPack: {} capsules to drop but {} in the bottle", _capsuleCountMax, capsules.size());
+    engine::LogError("MakePowderPack: {} capsules to drop but {} in the bottle", _capsuleCountMax,
+                     capsules.size());
   }
 
   for (auto& c : capsules) {
@@ -81,11 +82,20 @@ void MakePowderPack::MakeStart(PowderPackColor color, int capsuleCountMax, int g
 void MakePowderPack::OnClickStartScreen() {
   const Vec3 p = TouchPoint();
   switch (_step) {
-    case EStep::OpenCap: CheckTouchCap(p); break;
-    case EStep::DragCapsule: CheckTouchCapsule(p); break;
-    case EStep::Grind: ReadyGrindStick(p); break;
-    case EStep::PowderTransfer: CheckTouchPowderBowl(p); break;
-    default: break;
+    case EStep::OpenCap:
+      CheckTouchCap(p);
+      break;
+    case EStep::DragCapsule:
+      CheckTouchCapsule(p);
+      break;
+    case EStep::Grind:
+      ReadyGrindStick(p);
+      break;
+    case EStep::PowderTransfer:
+      CheckTouchPowderBowl(p);
+      break;
+    default:
+      break;
   }
 }
 
@@ -93,20 +103,34 @@ void MakePowderPack::OnDragScreen() {
   if (!_pressed) return;
   const Vec3 p = TouchPoint();
   switch (_step) {
-    case EStep::DragCapsule: MoveCapsule(p); break;
-    case EStep::Grind: MoveGrindStick(p); break;
-    case EStep::PowderTransfer: MovePowderBowl(p); break;
-    default: break;
+    case EStep::DragCapsule:
+      MoveCapsule(p);
+      break;
+    case EStep::Grind:
+      MoveGrindStick(p);
+      break;
+    case EStep::PowderTransfer:
+      MovePowderBowl(p);
+      break;
+    default:
+      break;
   }
 }
 
 void MakePowderPack::OnClickEndScreen() {
   if (!_pressed) return;
   switch (_step) {
-    case EStep::DragCapsule: DropCapsule(TouchPoint()); break;
-    case EStep::Grind: ReleaseGrindStick(); break;
-    case EStep::PowderTransfer: DropPowder(); break;
-    default: break;
+    case EStep::DragCapsule:
+      DropCapsule(TouchPoint());
+      break;
+    case EStep::Grind:
+      ReleaseGrindStick();
+      break;
+    case EStep::PowderTransfer:
+      DropPowder();
+      break;
+    default:
+      break;
   }
   _pressed = false;
 }
@@ -137,14 +161,15 @@ void MakePowderPack::CheckTouchCapsule(Vec3 p) {
   VEM::PlaySound(this, "select_capsule3");
   _pressed = true;
   VEM::StopScaleLoop(bottle.Get());
-  engine::GameObject* copy = engine::Instantiate(dragCapsuleTemplete->gameObject(), p,
-                                                 dragCapsuleTemplete->transform()->Parent());
+  engine::GameObject* copy =
+      engine::Instantiate(dragCapsuleTemplete->gameObject(), p, dragCapsuleTemplete->transform()->Parent());
   if (!copy) return;
   copy->transform()->SetEulerAngles(Vec3(0, 0, 0));
   copy->SetActive(true);
   _dragCapsule = copy->GetComponent<engine::SpriteRenderer>();
   _hiddenCapsule = index;
-  if (index >= 0 && static_cast<size_t>(index) < capsules.size()) SetShown(capsules[static_cast<size_t>(index)], false);
+  if (index >= 0 && static_cast<size_t>(index) < capsules.size())
+    SetShown(capsules[static_cast<size_t>(index)], false);
 }
 
 void MakePowderPack::MoveCapsule(Vec3 p) {
@@ -271,9 +296,9 @@ void MakePowderPack::ReleaseGrindStick() {
 
 void MakePowderPack::ShowPowderParticle() {
   if (!powderParticleTemplate || !bowl) return;
-  engine::GameObject* puff = engine::Instantiate(powderParticleTemplate->gameObject(),
-                                                 bowl->Position() + Vec3(0, 1.4f, 0),
-                                                 powderParticleTemplate->transform()->Parent());
+  engine::GameObject* puff =
+      engine::Instantiate(powderParticleTemplate->gameObject(), bowl->Position() + Vec3(0, 1.4f, 0),
+                          powderParticleTemplate->transform()->Parent());
   if (!puff) return;
   puff->SetActive(true);
   if (auto* emitter = puff->GetComponent<engine::ParticleEmitter>()) {

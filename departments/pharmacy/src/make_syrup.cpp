@@ -59,29 +59,39 @@ void MakeSyrup::MakeStart(SyrupColor color) {
   }
   cup->transform()->SetLocalPosition(cupStartPosition);
   engine::Ref<MakeSyrup> self(this);
-  engine::tween::MoveLocal(cup->transform(), cupEndPosition, 0.75f).SetEase(engine::Ease::OutQuad).OnComplete([self] {
-    if (!self) return;
-    self->_step = EStep::DragRefill;
-    SetShown(self->dragRefillCupGuide, true);
-    if (self->refillCup) VEM::StartScaleLoop(self->refillCup.Get(), 1.1f, 1);
-  });
+  engine::tween::MoveLocal(cup->transform(), cupEndPosition, 0.75f)
+      .SetEase(engine::Ease::OutQuad)
+      .OnComplete([self] {
+        if (!self) return;
+        self->_step = EStep::DragRefill;
+        SetShown(self->dragRefillCupGuide, true);
+        if (self->refillCup) VEM::StartScaleLoop(self->refillCup.Get(), 1.1f, 1);
+      });
 }
 
 engine::SpriteRenderer* MakeSyrup::Piece() const {
   switch (_step) {
-    case EStep::DragRefill: return refillCup.Get();
-    case EStep::CloseCap: return cap.Get();
-    case EStep::AttachSticker: return sticker.Get();
-    default: return nullptr;
+    case EStep::DragRefill:
+      return refillCup.Get();
+    case EStep::CloseCap:
+      return cap.Get();
+    case EStep::AttachSticker:
+      return sticker.Get();
+    default:
+      return nullptr;
   }
 }
 
 engine::GameObject* MakeSyrup::Guide() const {
   switch (_step) {
-    case EStep::DragRefill: return dragRefillCupGuide.Get();
-    case EStep::CloseCap: return dragCapGuide.Get();
-    case EStep::AttachSticker: return dragStickerGuide.Get();
-    default: return nullptr;
+    case EStep::DragRefill:
+      return dragRefillCupGuide.Get();
+    case EStep::CloseCap:
+      return dragCapGuide.Get();
+    case EStep::AttachSticker:
+      return dragStickerGuide.Get();
+    default:
+      return nullptr;
   }
 }
 
@@ -111,7 +121,10 @@ void MakeSyrup::OnClickEndScreen() {
   const bool hit = Contains(cup.Get(), piece->transform()->Position());
   switch (_step) {
     case EStep::DragRefill:
-      if (hit) LiquidTransfer(); else ReturnRefillCup();
+      if (hit)
+        LiquidTransfer();
+      else
+        ReturnRefillCup();
       break;
     case EStep::CloseCap:
       if (hit) {
@@ -135,7 +148,8 @@ void MakeSyrup::OnClickEndScreen() {
         ReturnSticker();
       }
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

@@ -76,7 +76,8 @@ void MakeVitamin::OnClickStartScreen() {
       vitamin->transform()->SetPosition(p + vitaminOffset);
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 

@@ -57,19 +57,24 @@ int PillDozen::Init() {
   InitWithColor(EColor(color));
   return color;
 }
-void PillDozen::InitWithColor(EColor color) { SetSprite(image.Get(), colors, int(color), "the board's blister"); }
+void PillDozen::InitWithColor(EColor color) {
+  SetSprite(image.Get(), colors, int(color), "the board's blister");
+}
 
 int Vitamin::Init() {
   const int color = RandomColor(static_cast<int>(EColor::Max));
   InitWithColor(EColor(color));
   return color;
 }
-void Vitamin::InitWithColor(EColor color) { SetSprite(image.Get(), colors, int(color), "the board's vitamin"); }
+void Vitamin::InitWithColor(EColor color) {
+  SetSprite(image.Get(), colors, int(color), "the board's vitamin");
+}
 
 std::vector<PharmBoard::Correct> PharmBoard::Init(int showItemCount) {
   const float* positions = showItemCount == 2 ? POSITION_X_TWO_ITEM.data() : POSITION_X_THREE_ITEM.data();
   const int slots = showItemCount == 2 ? 2 : 3;
-  if (showItemCount != slots) engine::LogError("PharmBoard: {} items asked; showing {}", showItemCount, slots);
+  if (showItemCount != slots)
+    engine::LogError("PharmBoard: {} items asked; showing {}", showItemCount, slots);
 
   transform()->SetLocalScale(engine::Vec3(0, 0, 0));
   engine::tween::Scale(transform(), 1.0f, 1).SetEase(engine::Ease::OutBack);
@@ -83,7 +88,8 @@ std::vector<PharmBoard::Correct> PharmBoard::Init(int showItemCount) {
     engine::GameObject* object = item.pharmItem.Get();
     IPharmItem* picture = object ? object->GetComponent<PharmItemBase>() : nullptr;
     if (!picture) {
-      engine::LogError("PharmBoard: the {} item has no picture component", engine::Registry::EnumName(item.kind));
+      engine::LogError("PharmBoard: the {} item has no picture component",
+                       engine::Registry::EnumName(item.kind));
       --i;
       continue;
     }

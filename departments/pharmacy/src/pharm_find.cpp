@@ -1,5 +1,7 @@
 #include "pharmacy/pharm_find.h"
 
+#include <algorithm>
+
 #include "core/effects/vorlin_effect.h"
 #include "core/input/input_manager.h"
 #include "core/vorlin_extension_method.h"
@@ -16,15 +18,15 @@
 #include "scene/behaviours/find_target.h"
 #include "scene/behaviours/item_finder.h"
 
-#include <algorithm>
-
 namespace pharmacy {
 
 using VEM = VorlinExtensionMethod;
 using Vorlin::Module::Input::InputManager;
 
 namespace {
-engine::ui::UIRect* Content(engine::ui::ScrollView* scroll) { return scroll ? scroll->content.Get() : nullptr; }
+engine::ui::UIRect* Content(engine::ui::ScrollView* scroll) {
+  return scroll ? scroll->content.Get() : nullptr;
+}
 }  // namespace
 
 const PharmData& PharmFind::Data() const {
@@ -69,7 +71,8 @@ void PharmFind::OnEnable() {
   }
   for (FindTarget* target : shelf) {
     const PharmBoard::Correct medicine{target->kind, target->uniqueType};
-    const bool asked = std::find(_correctDataList.begin(), _correctDataList.end(), medicine) != _correctDataList.end();
+    const bool asked =
+        std::find(_correctDataList.begin(), _correctDataList.end(), medicine) != _correctDataList.end();
     if (!asked) {
       target->HideTouchGuide();
       continue;
@@ -124,10 +127,13 @@ void PharmFind::LiftUIBlock(bool lift) {
   }
 }
 
-void PharmFind::SetCorrect(std::vector<PharmBoard::Correct> correctList) { _correctDataList = std::move(correctList); }
+void PharmFind::SetCorrect(std::vector<PharmBoard::Correct> correctList) {
+  _correctDataList = std::move(correctList);
+}
 
 void PharmFind::OnClickItem(FindTarget* targetItem) {
-  auto it = std::find(_correctTargetList.begin(), _correctTargetList.end(), engine::Ref<FindTarget>(targetItem));
+  auto it =
+      std::find(_correctTargetList.begin(), _correctTargetList.end(), engine::Ref<FindTarget>(targetItem));
   if (!targetItem || it == _correctTargetList.end()) return;  // not asked, or made already
   for (auto& target : _correctTargetList)
     if (target) target->HideTouchGuide();
@@ -161,11 +167,21 @@ void PharmFind::Make(FindTarget* target) {
 
   const int color = target->uniqueType;
   switch (target->kind) {
-    case PharmKind::Syrup: MakeSyrupGame(SyrupColor(color)); break;
-    case PharmKind::Pill: MakePillGame(PillColor(color)); break;
-    case PharmKind::PowderPack: MakePowderPackGame(PowderPackColor(color)); break;
-    case PharmKind::PillDozen: MakePillDozenGame(PillDozenColor(color)); break;
-    case PharmKind::Vitamin: MakeVitaminGame(VitaminColor(color)); break;
+    case PharmKind::Syrup:
+      MakeSyrupGame(SyrupColor(color));
+      break;
+    case PharmKind::Pill:
+      MakePillGame(PillColor(color));
+      break;
+    case PharmKind::PowderPack:
+      MakePowderPackGame(PowderPackColor(color));
+      break;
+    case PharmKind::PillDozen:
+      MakePillDozenGame(PillDozenColor(color));
+      break;
+    case PharmKind::Vitamin:
+      MakeVitaminGame(VitaminColor(color));
+      break;
   }
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 // Small helpers the pharmacy's source files share.
+#include <cstddef>
+
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween.h"
 #include "engine/tween/transform_tweens.h"
 #include "pharmacy/pharm_board.h"
-
-#include <cstddef>
 
 namespace pharmacy::detail {
 
@@ -18,17 +18,21 @@ template <class C>
 void SetShown(const engine::Ref<C>& c, bool shown) {
   if (c) c->gameObject()->SetActive(shown);
 }
-inline void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) { SetShown(object.Get(), shown); }
+inline void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+  SetShown(object.Get(), shown);
+}
 
 // sprites[index], or none (with a log line naming the list) when the list is too short.
-inline std::shared_ptr<const engine::Sprite> SpriteAt(const SpriteList& sprites, int index, const char* what) {
+inline std::shared_ptr<const engine::Sprite> SpriteAt(const SpriteList& sprites, int index,
+                                                      const char* what) {
   if (index < 0 || static_cast<size_t>(index) >= sprites.size()) {
     engine::LogError("pharmacy: {} has no sprite for colour {} ({} listed)", what, index, sprites.size());
     return nullptr;
   }
   return sprites[static_cast<size_t>(index)];
 }
-inline void ShowSprite(engine::SpriteRenderer* renderer, const SpriteList& sprites, int index, const char* what) {
+inline void ShowSprite(engine::SpriteRenderer* renderer, const SpriteList& sprites, int index,
+                       const char* what) {
   if (!renderer) {
     engine::LogError("pharmacy: {} has no renderer to show colour {} on", what, index);
     return;

@@ -1,5 +1,7 @@
 #include "pharmacy/pharm_steps.h"
 
+#include <array>
+
 #include "core/effects/vorlin_effect.h"
 #include "core/util/util.h"
 #include "core/vorlin_extension_method.h"
@@ -8,8 +10,6 @@
 #include "pharmacy/pharm_board.h"
 #include "pharmacy/pharm_find.h"
 #include "scene/flash/flash_object.h"
-
-#include <array>
 
 namespace pharmacy {
 
@@ -52,7 +52,8 @@ void PharmLobby::OnEnable() {
     const float delay =
         _chrDataList.size() == static_cast<size_t>(CHARACTER_MAX) ? VEM::PlaySound(this, "intro") : 1.0f;
     SelectCharacter = VEM::PopRandom(_chrDataList);
-    engine::LogVerbose("선택: {0}  남은 캐릭터 수: {1}", engine::Registry::EnumName(SelectCharacter), _chrDataList.size());
+    engine::LogVerbose("선택: {0}  남은 캐릭터 수: {1}", engine::Registry::EnumName(SelectCharacter),
+                       _chrDataList.size());
     NextGame(nullptr, delay);
   });
 }
@@ -69,7 +70,8 @@ void PharmPrescription::OnEnable() {
   if (chosen < characters.size() && characters[chosen]) {
     characters[chosen]->SetActive(true);
   } else {
-    engine::LogError("PharmPrescription: no figure for {}", engine::Registry::EnumName(PharmLobby::SelectCharacter));
+    engine::LogError("PharmPrescription: no figure for {}",
+                     engine::Registry::EnumName(PharmLobby::SelectCharacter));
   }
 
   VEM::PlaySound(this, "appear_board");
@@ -97,7 +99,8 @@ void PharmEnding::OnCreate() {
   GameBase::OnCreate();
   _successCount = 0;
   if (characterList.size() != static_cast<size_t>(PharmLobby::CHARACTER_MAX)) {
-    engine::LogError("PharmEnding: {} ending figures, {} expected", characterList.size(), PharmLobby::CHARACTER_MAX);
+    engine::LogError("PharmEnding: {} ending figures, {} expected", characterList.size(),
+                     PharmLobby::CHARACTER_MAX);
   }
 }
 
@@ -135,7 +138,9 @@ void PharmEnding::Success() {
 }
 
 void PharmEnding::Reflect(engine::TypeBuilder<PharmEnding>& t) {
-  t.Base<GameBase>().Field("characterList", &PharmEnding::characterList).Method("Success", &PharmEnding::Success);
+  t.Base<GameBase>()
+      .Field("characterList", &PharmEnding::characterList)
+      .Method("Success", &PharmEnding::Success);
 }
 
 // ---------------------------------------------------------------- play order

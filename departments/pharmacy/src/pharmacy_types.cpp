@@ -14,7 +14,8 @@
 namespace pharmacy {
 
 void PharmData::Reflect(engine::TypeBuilder<PharmData>& t) {
-  t.Field("capsuleDragCountMax", &PharmData::capsuleDragCountMax).Field("grindCountMax", &PharmData::grindCountMax);
+  t.Field("capsuleDragCountMax", &PharmData::capsuleDragCountMax)
+      .Field("grindCountMax", &PharmData::grindCountMax);
 }
 
 }  // namespace pharmacy

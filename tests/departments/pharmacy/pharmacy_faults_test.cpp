@@ -34,7 +34,8 @@ TEST_P(PharmacyBlockTest, LeavingDuringAGamePutsTheUIBlockBack) {
   FindTarget* target = PharmacyBot::Armed().front();
   ASSERT_TRUE(bot.BringIntoView(target));
   World().Tap(PharmacyBot::Where(target));
-  ASSERT_TRUE(World().RunUntil([] { return InputManager::Instance()->BlockUIIgnore; }, 3, "the game to start"));
+  ASSERT_TRUE(
+      World().RunUntil([] { return InputManager::Instance()->BlockUIIgnore; }, 3, "the game to start"));
 
   GetParam().leave(PharmacyBot::Search());
   World().RunFrames(2);
@@ -59,7 +60,8 @@ TEST_F(PharmacyWorld, APrescriptionTheShelfCannotFillEndsTheVisit) {
   ASSERT_TRUE(LoadPharm());
   ASSERT_TRUE(World().RunUntil([] { return Active(Find<PharmPrescription>()); }, 30, "the prescription"));
   PharmFind* find = Find<PharmFind>();
-  for (FindTarget* t : find->itemRoot->GetComponentsInChildren<FindTarget>(true)) t->gameObject()->SetActive(false);
+  for (FindTarget* t : find->itemRoot->GetComponentsInChildren<FindTarget>(true))
+    t->gameObject()->SetActive(false);
 
   ASSERT_TRUE(World().RunUntil([] { return Active(Find<PharmEnding>()); }, 30, "the ending"));
   EXPECT_TRUE(World().Log().Contains("nothing on the shelf matches", engine::LogLevel::Error));

@@ -1,5 +1,7 @@
 // Each medicine game on its own, started from the shelf the way a tap starts it, played by touch
 // with one mistake first (a failed drop or a wrong move) so every game's way back is seen.
+#include <algorithm>
+
 #include "core/input/input_manager.h"
 #include "pharmacy/make_pill.h"
 #include "pharmacy/make_pill_dozen.h"
@@ -8,8 +10,6 @@
 #include "pharmacy/make_vitamin.h"
 #include "pharmacy_fixture.h"
 #include "support/pharmacy_bot.h"
-
-#include <algorithm>
 
 namespace pharmacy_test {
 namespace {

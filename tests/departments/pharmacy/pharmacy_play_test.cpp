@@ -1,11 +1,11 @@
 // The whole pharmacy, played by touch: five patients, each with a prescription of two or three
 // medicines found on the scrolling shelf and made in their games, then the x-ray room.
+#include <algorithm>
+#include <set>
+
 #include "pharmacy_fixture.h"
 #include "scene/flash/flash_object.h"
 #include "support/pharmacy_bot.h"
-
-#include <algorithm>
-#include <set>
 
 namespace pharmacy_test {
 namespace {
@@ -22,7 +22,8 @@ int IndexOf(const std::vector<std::string>& played, const std::string& prefix, s
   return -1;
 }
 int CountOf(const std::vector<std::string>& played, const std::string& prefix) {
-  return int(std::count_if(played.begin(), played.end(), [&](const std::string& c) { return c.rfind(prefix, 0) == 0; }));
+  return int(std::count_if(played.begin(), played.end(),
+                           [&](const std::string& c) { return c.rfind(prefix, 0) == 0; }));
 }
 
 // A mouse on a desktop and a finger on a phone, with other draws of patients and prescriptions.

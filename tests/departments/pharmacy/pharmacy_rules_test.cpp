@@ -1,10 +1,10 @@
 // Rules of the pharmacy that a play-through passes over quickly: how the board lays out a
 // prescription and when the shelf's scroll sound plays.
+#include <set>
+
 #include "pharmacy/pharm_board.h"
 #include "pharmacy_fixture.h"
 #include "support/pharmacy_bot.h"
-
-#include <set>
 
 namespace pharmacy_test {
 namespace {
@@ -13,11 +13,16 @@ using namespace pharmacy;
 
 int ColourCount(PharmKind kind) {
   switch (kind) {
-    case PharmKind::Syrup: return int(SyrupColor::Max);
-    case PharmKind::Pill: return int(PillColor::Max);
-    case PharmKind::PowderPack: return int(PowderPackColor::Max);
-    case PharmKind::PillDozen: return int(PillDozenColor::Max);
-    case PharmKind::Vitamin: return int(VitaminColor::Max);
+    case PharmKind::Syrup:
+      return int(SyrupColor::Max);
+    case PharmKind::Pill:
+      return int(PillColor::Max);
+    case PharmKind::PowderPack:
+      return int(PowderPackColor::Max);
+    case PharmKind::PillDozen:
+      return int(PillDozenColor::Max);
+    case PharmKind::Vitamin:
+      return int(VitaminColor::Max);
   }
   return 0;
 }

@@ -2,13 +2,13 @@
 // MakePill: tap the case to open its cap, then drag one pill from the bottle into the case; the
 // pill hops in, the cap closes and a star marks the success. A pill let go anywhere else flies
 // back into the bottle.
+#include <vector>
+
 #include "engine/math.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/transform.h"
 #include "pharmacy/medicine_game.h"
 #include "pharmacy/pharm_board.h"
-
-#include <vector>
 
 namespace pharmacy {
 

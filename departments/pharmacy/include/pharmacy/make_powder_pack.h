@@ -2,14 +2,14 @@
 // MakePowderPack: open the capsule bottle, drop capsules one by one into the bowl, grind them
 // with the pestle by strokes down and up, then carry the bowl over the paper pack and pour.
 // Each stroke counts when the pestle reaches the bottom after having been at the top.
-#include "engine/math.h"
+#include <vector>
+
 #include "engine/anim/particle_emitter.h"
+#include "engine/math.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/transform.h"
 #include "pharmacy/medicine_game.h"
 #include "pharmacy/pharm_board.h"
-
-#include <vector>
 
 namespace pharmacy {
 

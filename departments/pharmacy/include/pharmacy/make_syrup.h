@@ -2,19 +2,26 @@
 // MakeSyrup: the bottle rises; drag the refill cup over it (the syrup pours in), then the cap,
 // then the label. A drop counts when the piece's own centre ends over the bottle; a missed piece
 // flies back to its place and pulses again.
+#include <vector>
+
 #include "engine/anim/particle_emitter.h"
 #include "engine/math.h"
 #include "engine/render/sprite_renderer.h"
 #include "pharmacy/medicine_game.h"
 #include "pharmacy/pharm_board.h"
 
-#include <vector>
-
 namespace pharmacy {
 
 class MakeSyrup : public MakeGame {
  public:
-  enum class EStep { Pending = 0, DragRefill = 1, Progress = 2, CloseCap = 3, AttachSticker = 4, Success = 5 };
+  enum class EStep {
+    Pending = 0,
+    DragRefill = 1,
+    Progress = 2,
+    CloseCap = 3,
+    AttachSticker = 4,
+    Success = 5
+  };
 
   static constexpr engine::Vec3 cupStartPosition{0, -11, 0};
   static constexpr engine::Vec3 cupEndPosition{0, 0, 0};

@@ -3,17 +3,17 @@
 // runs, a full-screen UserInput whose press, drag and release drive it, and onEnded, called once
 // after the game has hidden itself. MakeGame wires the screen's events while the object is
 // enabled (all run-time listeners go when it is disabled) and offers the shared end.
+#include <functional>
+
 #include "engine/component.h"
 #include "engine/math.h"
 #include "engine/ref.h"
 #include "engine/reflect.h"
 
-#include <functional>
-
 namespace engine {
 class Collider;
 class Component;
-}
+}  // namespace engine
 namespace Vorlin::Module::Input {
 class UserInput;
 }

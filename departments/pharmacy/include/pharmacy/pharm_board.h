@@ -2,6 +2,10 @@
 // The prescription board: the patient's card that shows two or three medicines, each of another
 // kind and a random colour, side by side. Each kind has its own picture component on the board
 // (IPharmItem); Init picks the colour and shows it.
+#include <array>
+#include <memory>
+#include <vector>
+
 #include "engine/component.h"
 #include "engine/game_object.h"
 #include "engine/ref.h"
@@ -9,10 +13,6 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "scene/behaviours/pharm_kind.h"
-
-#include <array>
-#include <memory>
-#include <vector>
 
 namespace pharmacy {
 
@@ -36,7 +36,8 @@ class PharmItemBase : public engine::Component, public IPharmItem {
 
  protected:
   // Shows sprites[color] on the renderer; a short list or a missing renderer is logged.
-  void SetSprite(engine::SpriteRenderer* renderer, const SpriteList& sprites, int color, const char* what) const;
+  void SetSprite(engine::SpriteRenderer* renderer, const SpriteList& sprites, int color,
+                 const char* what) const;
 };
 
 class Syrup : public PharmItemBase {

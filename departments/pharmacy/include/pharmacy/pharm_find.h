@@ -9,6 +9,11 @@
 // (InputManager::BlockUIIgnore) and the shelf takes no touches, so it cannot scroll away under
 // the game. The lift of the UI block never outlives the search: disabling or destroying the step
 // puts it back.
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "engine/event.h"
 #include "engine/game_object.h"
 #include "engine/ref.h"
@@ -20,11 +25,6 @@
 #include "pharmacy/pharm_board.h"
 #include "pharmacy/pharm_data.h"
 #include "scene/flow/game_base.h"
-
-#include <functional>
-#include <memory>
-#include <utility>
-#include <vector>
 
 class FindTarget;
 class ItemFinder;

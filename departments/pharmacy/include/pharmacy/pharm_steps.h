@@ -6,14 +6,14 @@
 //   PharmEnding        the patient's thanks; after the fifth the scene moves on to the x-ray room.
 // And two small scene pieces: PlayOrder (at creation switches a group of objects off and one on)
 // and OrderItem (a marker).
+#include <string>
+#include <vector>
+
 #include "engine/component.h"
 #include "engine/game_object.h"
 #include "engine/ref.h"
 #include "engine/reflect.h"
 #include "scene/flow/game_base.h"
-
-#include <string>
-#include <vector>
 
 class FlashObject;
 

@@ -141,11 +141,16 @@ bool PharmacyBot::PlaySearch(int* made) {
 
 bool PharmacyBot::PlayGame(PharmKind kind, bool mistakeFirst) {
   switch (kind) {
-    case PharmKind::Syrup: return PlaySyrup(mistakeFirst);
-    case PharmKind::Pill: return PlayPill(mistakeFirst);
-    case PharmKind::PowderPack: return PlayPowder(mistakeFirst);
-    case PharmKind::PillDozen: return PlayDozen(mistakeFirst);
-    case PharmKind::Vitamin: return PlayVitamin(mistakeFirst);
+    case PharmKind::Syrup:
+      return PlaySyrup(mistakeFirst);
+    case PharmKind::Pill:
+      return PlayPill(mistakeFirst);
+    case PharmKind::PowderPack:
+      return PlayPowder(mistakeFirst);
+    case PharmKind::PillDozen:
+      return PlayDozen(mistakeFirst);
+    case PharmKind::Vitamin:
+      return PlayVitamin(mistakeFirst);
   }
   return false;
 }
@@ -155,11 +160,16 @@ bool PharmacyBot::PlayGame(PharmKind kind, bool mistakeFirst) {
 bool PharmacyBot::PlaySyrup(bool mistakeFirst) {
   MakeSyrup* g = Live<MakeSyrup>();
   using S = MakeSyrup::EStep;
-  if (!WaitFor([g] { return Running(g) && g->Step() == S::DragRefill; }, "the syrup bottle to rise")) return false;
+  if (!WaitFor([g] { return Running(g) && g->Step() == S::DragRefill; }, "the syrup bottle to rise"))
+    return false;
   if (mistakeFirst) {
     // Let go beside the bottle: the refill cup flies home and asks again.
     DragTo(Centre(g->refillCup.Get()), {5.5f, -3.2f});
-    if (!WaitFor([g] { return Near(Where(g->refillCup.Get()), {4.53f, 1.16f}); }, "the refill cup to fly home"))
+    if (!WaitFor(
+            [g] {
+              return Near(Where(g->refillCup.Get()), {4.53f, 1.16f});
+            },
+            "the refill cup to fly home"))
       return false;
     EXPECT_EQ(g->Step(), S::DragRefill);
   }

@@ -6,6 +6,10 @@
 // Each medicine game can be played with one mistake first (a failed drop or a wrong move); the bot
 // then checks that the game took it back the way a child sees it (the piece home again, nothing
 // counted) before it plays the game through.
+#include <set>
+#include <string>
+#include <vector>
+
 #include "harness/bot.h"
 #include "pharmacy/make_pill.h"
 #include "pharmacy/make_pill_dozen.h"
@@ -14,10 +18,6 @@
 #include "pharmacy/make_vitamin.h"
 #include "pharmacy/pharm_find.h"
 #include "scene/behaviours/find_target.h"
-
-#include <set>
-#include <string>
-#include <vector>
 
 namespace pharmacy_test {
 
