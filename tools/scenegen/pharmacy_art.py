@@ -216,9 +216,10 @@ def room():
                    rrect((x + 36, 1.6 * u + 22), (36, 34), 8, jar_colours[(i + 3) % len(jar_colours)], INK, 2)]
     shapes += [
         # sign with the green cross
-        rrect((-1.2 * u, 4.25 * u), (380, 64), 20, WHITE, "#3a9a5a", 6),
-        text("약국 · Pharmacy", 32, (-0.6 * u, 4.25 * u), fill="#2a6a40"),
-        rrect((-4.4 * u, 4.25 * u), (40, 14), 3, "#3a9a5a"), rrect((-4.4 * u, 4.25 * u), (14, 40), 3, "#3a9a5a"),
+        # the sign, above the patient and clear of the board
+        rrect((-6.1 * u, 4.5 * u), (210, 42), 14, WHITE, "#3a9a5a", 4),
+        text("약국 · Pharmacy", 19, (-5.75 * u, 4.5 * u), fill="#2a6a40"),
+        rrect((-7.8 * u, 4.5 * u), (24, 8), 2, "#3a9a5a"), rrect((-7.8 * u, 4.5 * u), (8, 24), 2, "#3a9a5a"),
         # the window
         rrect((7.2 * u, 2.2 * u), (120, 110), 10, "#bfe6ff", "#8a6a48", 8),
         ellipse((7.0 * u, 2.3 * u), (26, 12), WHITE),
@@ -229,7 +230,7 @@ def room():
 def board():
     return sprite([rrect((0, 0), (840, 290), 30, PAPER, "#8a6a48", 10),
                    rrect((0, 150), (160, 40), 12, "#b0b8c0", "#6a7480", 5),
-                   text("처방전 Prescription", 28, (-250, 110), fill="#8a6a48")], (880, 340))
+                   text("처방전 Prescription", 26, (-260, 120), fill="#8a6a48")], (880, 340))
 
 
 def shelf():

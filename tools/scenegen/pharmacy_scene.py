@@ -78,7 +78,7 @@ def patients():
 
 
 def board():
-    item_y = -0.15
+    item_y = -0.3
     root = "Board/Items/"
     items = [
         obj("Syrup", [{"Syrup": {"kind": "Syrup", "cup": ref(root + "Syrup/Cup", "SpriteRenderer"),
