@@ -11,7 +11,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import pharmacy_art as art  # noqa: E402
 from scenelib import cast, check, output, sounds, ui  # noqa: E402
-from scenelib.scene import CAST_CLIPS, Res, flash_object, main_camera, obj, particle, ref, start_object  # noqa: E402
+from scenelib.scene import CAST_CLIPS, Res, call, flash_object, main_camera, obj, particle, ref, start_object  # noqa: E402
 
 R = Res("pharmacy/")
 
@@ -140,7 +140,7 @@ def shelf_canvas():
     tiles = [shelf_tile(i, k, ci, c) for i, (k, ci, c) in enumerate(SHELF)]
     scroll = ui.scroll_view("Shelf", SHELF_PATH, tiles, position=(0, 0), size=(0, SHELF_HEIGHT),
                             content_size=(CONTENT_WIDTH, SHELF_HEIGHT), anchor="bottom", background=R.sprite("shelf"),
-                            movement="Elastic")
+                            movement="Elastic", on_changed=[call("PharmFind", "PharmFind", "ScrollEvent")])
     # Stretched across the bottom of the screen.
     scroll["components"][0] = {"UIRect": {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
                                           "anchoredPosition": [0, BANNER], "sizeDelta": [0, SHELF_HEIGHT]}}

@@ -47,7 +47,6 @@ void PharmFind::OnCreate() {
   } else {
     engine::LogError("PharmFind: the shelf's scroll view or its content is missing");
   }
-  if (scroll) scroll->onValueChanged.AddListener([this](engine::Vec2) { ScrollEvent(); }, this);
   VEM::PlaySound(this, "take_medicine");
   CameraWork([this] {
     _cameraWorking = false;
