@@ -6,6 +6,7 @@
 #include "dentist/dentist_types.h"
 #include "story/story_types.h"
 #include "eye/eye_types.h"
+#include "pharmacy/pharmacy_types.h"
 #include "engine/platform/modules.h"
 #include "scene/scene_types.h"
 
@@ -18,6 +19,7 @@ void RegisterAppTypes() {
   RegisterDentistTypes();
   RegisterStoryTypes();
   RegisterEyeTypes();
+  RegisterPharmacyTypes();
   engine::Registry::Register<DemoDraggable>("DemoDraggable");
   engine::Registry::Register<DemoShelf>("DemoShelf");
 }
