@@ -3,9 +3,11 @@
 #include "app/demo_draggable.h"
 #include "app/demo_shelf.h"
 #include "core/core_types.h"
+#include "cold/cold_types.h"
 #include "dentist/dentist_types.h"
 #include "engine/platform/modules.h"
 #include "scene/scene_types.h"
+#include "xray/xray_types.h"
 
 namespace app {
 
@@ -14,6 +16,8 @@ void RegisterAppTypes() {
   RegisterCoreTypes();
   RegisterSceneTypes();
   RegisterDentistTypes();
+  RegisterXrayTypes();
+  RegisterColdTypes();
   engine::Registry::Register<DemoDraggable>("DemoDraggable");
   engine::Registry::Register<DemoShelf>("DemoShelf");
 }
