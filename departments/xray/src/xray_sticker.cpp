@@ -146,7 +146,6 @@ void XraySticker::OnDisable() {
 }
 
 void XraySticker::InitBoardStckers() {
-  _cleared = false;
   const int chr = static_cast<int>(XrayShot::SelectCharacter);
   if (chr < 0 || chr >= static_cast<int>(characterBoardList.size())) {
     engine::LogError("XraySticker: no boards for character {}; skipping the board", chr);
@@ -249,8 +248,6 @@ void XraySticker::ReturnSticker(FlashObject* sticker) {
 }
 
 void XraySticker::BoneSuccess() {
-  if (_cleared) return;
-  _cleared = true;
   VEM::PlaySound(this, "clear_effect");
   SetShown(clearEffect.Get(), true);
   VEM::DelaySec(this, CLEAR_TIME, [this] {

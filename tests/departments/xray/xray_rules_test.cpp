@@ -181,5 +181,17 @@ TEST_F(XrayRulesTest, WaitingStickersMoveUpIntoFreedSlots) {
   EXPECT_TRUE(Near(waiting->transform()->Position(), freed));
 }
 
+TEST_F(XrayRulesTest, ACharacterWithoutABoardGoesOnToTheThanks) {
+  ASSERT_TRUE(LoadXray());
+  for (auto& group : Sticker()->characterBoardList) group.boneBoardList.clear();
+  XrayBot bot(World());
+  ASSERT_TRUE(bot.HoldDownUntilAtGoal());
+  ASSERT_TRUE(bot.TapWhenReady(Shot()->buttonShot.Get(), "the shot button"));
+  ASSERT_TRUE(World().RunUntil([] { return Active(Ending()); }, 5, "the thanks"));
+  const auto errors = ErrorLines();
+  ASSERT_EQ(errors.size(), 1u) << World().Log().Dump();
+  EXPECT_NE(errors[0].find("no board left"), std::string::npos) << errors[0];
+}
+
 }  // namespace
 }  // namespace xray_test

@@ -125,5 +125,4 @@ class XraySticker : public GameBase {
   std::vector<engine::Ref<FlashObject>> _stickerList;
   engine::Ref<engine::GameObject> _targetBoard;
   int _chrBoardGroup = -1;  // index into characterBoardList
-  bool _cleared = false;
 };
