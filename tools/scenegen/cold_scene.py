@@ -61,7 +61,7 @@ def camera_canvas(name, children, order):
 
 
 def done_row():
-    xs = [-250 + 100 * i for i in range(len(DONE_NAMES))]
+    xs = [-150 + 100 * i for i in range(len(DONE_NAMES))]  # right of the sign
     slots = [ui.image(n, R.sprite("done_slot"), (x, -60), (90, 90), "top") for n, x in zip(DONE_NAMES, xs)]
     icons = [ui.image(n, R.sprite("done_" + k), (x, -60), (90, 90), "top", active=False)
              for n, k, x in zip(DONE_NAMES, art.DONE_KINDS, xs)]

@@ -24,7 +24,8 @@ namespace {
 
 float FlatDistance(Vec3 a, Vec3 b) { return engine::Vec2::Distance({a.x, a.y}, {b.x, b.y}); }
 
-// Stickers are clipped to the tray's window except while a finger holds them.
+// A sticker is clipped to the tray's window except while a finger holds it. Sprite renderers
+// cannot be masked yet, so for now the stickers are always drawn whole.
 void SetMaskClipped(FlashObject* sticker, bool clipped) {
   (void)sticker;
   (void)clipped;
