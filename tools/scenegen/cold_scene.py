@@ -63,8 +63,10 @@ def camera_canvas(name, children, order):
 def done_row():
     xs = [-150 + 100 * i for i in range(len(DONE_NAMES))]  # right of the sign
     slots = [ui.image(n, R.sprite("done_slot"), (x, -60), (90, 90), "top") for n, x in zip(DONE_NAMES, xs)]
-    icons = [ui.image(n, R.sprite("done_" + k), (x, -60), (90, 90), "top", active=False)
+    icons = [ui.image(n, R.sprite("done_" + k), (x, -60), (90, 90), "top")
              for n, k, x in zip(DONE_NAMES, art.DONE_KINDS, xs)]
+    for i in icons:  # each pops up from nothing when its examination or activity is done
+        i["scale"] = [0, 0, 0]
     return camera_canvas(DONE, [obj("Slots", [ui.rect(size=(0, 0), anchor="stretch")], slots),
                                 obj("Icons", [ui.rect(size=(0, 0), anchor="stretch")], icons)], 50)
 

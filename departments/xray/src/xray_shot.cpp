@@ -50,7 +50,6 @@ void XrayShot::OnEnable() {
 
   if (buttonDown) buttonDown->gameObject()->SetActive(true);
   if (buttonShot) buttonShot->gameObject()->SetActive(false);
-  if (lightShot) VEM::SetAlpha(lightShot.Get(), 0);
 
   InterstitialWithFade([this] {
     VEM::PlaySound(this, "intro_0");

@@ -75,7 +75,7 @@ TEST_F(ColdPlayTest, TheWholeVisitByTouchThenTheAmbulance) {
   EXPECT_LT(Vec3::Distance(pack->Position(), ice->icepackGoal->Position()), 1e-3);
   EXPECT_NEAR(pack->LocalScale().x, 0.72f, 1e-3);
   EXPECT_NEAR(pack->LocalEulerAngles().z, 22, 1e-2);
-  ASSERT_TRUE(World().RunUntil([&] { return ice->itemUI->gameObject()->ActiveSelf(); }, 10, "the ice pack's icon"));
+  ASSERT_TRUE(World().RunUntil([&] { return ice->itemUI->LocalScale().x > 0; }, 10, "the ice pack's icon"));
   ExpectDone(ice->itemUI.Get());
 
   // The water.
@@ -84,7 +84,7 @@ TEST_F(ColdPlayTest, TheWholeVisitByTouchThenTheAmbulance) {
   auto* water = Step<ColdWater>();
   ASSERT_TRUE(WaitSaid("drinking"));
   EXPECT_EQ(water->cup->CurrentAnimationKey(), "pour");
-  ASSERT_TRUE(World().RunUntil([&] { return water->itemUI->gameObject()->ActiveSelf(); }, 10, "the water's icon"));
+  ASSERT_TRUE(World().RunUntil([&] { return water->itemUI->LocalScale().x > 0; }, 10, "the water's icon"));
   ExpectDone(water->itemUI.Get());
 
   // The third time at the bed is the night: no activity, straight to sleep.
