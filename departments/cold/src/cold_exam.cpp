@@ -80,8 +80,6 @@ void ColdTempurature::OnEnable() {
 
 void ColdTempurature::OnDisable() {
   if (auto* input = tempurature ? tempurature->UserInput() : nullptr) input->RemoveAllListeners();
-  if (_pressed) StopSound("hold_thermometer");
-  _pressed = false;
   GameBase::OnDisable();
 }
 
@@ -228,8 +226,6 @@ void ColdExamine::OnEnable() {
 void ColdExamine::OnDisable() {
   if (screenInput) screenInput->RemoveAllListeners();
   if (auto* input = magnify ? magnify->UserInput() : nullptr) input->RemoveAllListeners();
-  if (_pressed) StopSound("hold_stethoscope");
-  _pressed = false;
   GameBase::OnDisable();
 }
 

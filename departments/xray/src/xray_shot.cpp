@@ -60,8 +60,6 @@ void XrayShot::OnEnable() {
 
 void XrayShot::OnDisable() {
   RemoveListeners();
-  if (_pressed) StopSound("move_xray");
-  _pressed = false;
   SetShown(_targetCharacter.Get(), false);
   GameBase::OnDisable();
 }
