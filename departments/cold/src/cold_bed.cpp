@@ -144,8 +144,8 @@ void ColdIce::OnDrag() { SetShown(dragGuide.Get(), false); }
 
 void ColdIce::OnClickEnd() {
   icepack->SetInteractable(false);
-  const bool onForehead =
-      icepackGoal && FlatDistance(icepack->transform()->Position(), icepackGoal->Position()) <= JUDGE_DISTANCE;
+  const bool onForehead = icepackGoal && FlatDistance(icepack->transform()->Position(),
+                                                      icepackGoal->Position()) <= JUDGE_DISTANCE;
   if (onForehead) {
     ApplyIcePack();
   } else {

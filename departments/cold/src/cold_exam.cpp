@@ -291,8 +291,11 @@ void ColdExamine::OnUpdate() {
   }
   if (!gauge) return;
   gauge->SetValue(gauge->Value() + engine::Time::DeltaTime());
-  if (engine::GameObject* head = scope.Get(); head && !engine::TweenManager::IsTweening(engine::TweenTag(head))) {
-    engine::tween::Scale(head->transform(), 0.9f, 0.2f).SetEase(engine::Ease::OutBack).SetTag(engine::TweenTag(head));
+  if (engine::GameObject* head = scope.Get();
+      head && !engine::TweenManager::IsTweening(engine::TweenTag(head))) {
+    engine::tween::Scale(head->transform(), 0.9f, 0.2f)
+        .SetEase(engine::Ease::OutBack)
+        .SetTag(engine::TweenTag(head));
   }
   if (gauge->Value() >= gauge->MaxValue()) StartRoutine(CScopeDone());
 }

@@ -14,7 +14,8 @@ using engine::Registry;
 using engine::TypeBuilder;
 
 void ColdData::Reflect(TypeBuilder<ColdData>& t) {
-  t.Field("earCheckDuration", &ColdData::earCheckDuration).Field("scopeCheckDuration", &ColdData::scopeCheckDuration);
+  t.Field("earCheckDuration", &ColdData::earCheckDuration)
+      .Field("scopeCheckDuration", &ColdData::scopeCheckDuration);
 }
 
 void RegisterColdTypes() {

@@ -28,7 +28,8 @@ void XrayShot::OnCreate() {
   if (data) {
     _speed = data->xrayDownSpeed;
   } else {
-    engine::LogError("XrayShot: no XrayData; the machine lowers at {} units a second", XrayData{}.xrayDownSpeed);
+    engine::LogError("XrayShot: no XrayData; the machine lowers at {} units a second",
+                     XrayData{}.xrayDownSpeed);
     _speed = XrayData{}.xrayDownSpeed;
   }
 }

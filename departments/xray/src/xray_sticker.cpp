@@ -49,7 +49,9 @@ void OrderStickerUI::InitRandomPosition() {
 }
 
 int OrderStickerUI::Subtract(engine::Transform* target) {
-  std::erase_if(itemList, [target](const engine::Ref<engine::Transform>& item) { return !item || item.Get() == target; });
+  std::erase_if(itemList, [target](const engine::Ref<engine::Transform>& item) {
+    return !item || item.Get() == target;
+  });
   for (size_t i = 0; i < itemList.size(); ++i) {
     engine::Transform* item = itemList[i].Get();
     const Vec3 place = PlaceOf(i);
@@ -117,7 +119,8 @@ void CorrectBone::Correct() {
   }
   engine::Ref<engine::SpriteRenderer> ref(white);
   engine::tween::To<engine::Color>(
-      white, [ref] { return ref->color; }, [ref](engine::Color c) { ref->color = c; }, engine::Color::White(), 0.5f);
+      white, [ref] { return ref->color; }, [ref](engine::Color c) { ref->color = c; }, engine::Color::White(),
+      0.5f);
   engine::Transform* t = white->transform();
   engine::tween::Scale(t, t->LocalScale() * 1.1f, 0.25f).SetLoops(2, engine::LoopType::Yoyo);
 }

@@ -83,8 +83,8 @@ TEST_F(ColdRulesTest, TheStethoscopeListensOnlyOnceAskedAndOnlyOnTheChest) {
   ASSERT_TRUE(bot.MeasureTemperature());
   ColdExamine* exam = Exam();
   // Before the nurse has asked for it the screen takes no touches.
-  ASSERT_TRUE(World().RunUntil([&] { return exam->ruvoBody && exam->ruvoBody->gameObject()->ActiveInHierarchy(); },
-                               60, "the chest"));
+  ASSERT_TRUE(World().RunUntil(
+      [&] { return exam->ruvoBody && exam->ruvoBody->gameObject()->ActiveInHierarchy(); }, 60, "the chest"));
   bot.Press(At(exam->ruvoBody.Get()));
   World().RunSeconds(2);
   EXPECT_FALSE(exam->scope->ActiveSelf());
@@ -153,9 +153,11 @@ TEST_F(ColdRulesTest, TheIcePackCountsUpToTwoUnitsFromTheForehead) {
     ColdBot bot(World());
     ColdIce* ice = Step<ColdIce>();
     ASSERT_TRUE(bot.MeasureTemperature() && bot.Listen() && bot.FindQuestionMarks());
-    ASSERT_TRUE(World().RunUntil([&] { return harness::Bot::Ready(ice->icepack.Get()); }, 60, "the ice pack"));
+    ASSERT_TRUE(
+        World().RunUntil([&] { return harness::Bot::Ready(ice->icepack.Get()); }, 60, "the ice pack"));
     const Vec3 start = ice->icepack->StartPosition;
-    const int successes = World().Sounds().PlayCount("success"), returns = World().Sounds().PlayCount("knock1");
+    const int successes = World().Sounds().PlayCount("success"),
+              returns = World().Sounds().PlayCount("knock1");
 
     bot.Press(At(ice->icepack.Get()));
     bot.Glide(At(ice->icepackGoal.Get()) + Vec2{c.distance, 0});
@@ -194,7 +196,8 @@ TEST_F(ColdRulesTest, ACupDroppedFarAwayComesBackAtItsSizeAndCanBeTakenAgain) {
 
   // Taken again, it goes to Ruvo this time.
   ASSERT_TRUE(bot.DragWhenReady(cup->UserInput(), At(water->cupGoal.Get()), "the cup"));
-  EXPECT_TRUE(World().RunUntil([&] { return World().Sounds().WasPlayed(Line("drinking")); }, 2, "the drinking"));
+  EXPECT_TRUE(
+      World().RunUntil([&] { return World().Sounds().WasPlayed(Line("drinking")); }, 2, "the drinking"));
 }
 
 }  // namespace

@@ -15,8 +15,9 @@ namespace {
 using ECharacter = XrayShot::ECharacter;
 
 constexpr std::array<const char*, 5> kNames = {"Gando", "Bima", "Wexo", "Tumbel", "Ruvo"};
-constexpr std::array<const char*, 5> kThanks = {"xray_finish_gnd_en", "xray_finish_bma_en", "xray_finish_wx_en",
-                                                "xray_finish_tmb_en", "xray_finish_rvq_en"};
+constexpr std::array<const char*, 5> kThanks = {"xray_finish_gnd_en", "xray_finish_bma_en",
+                                                "xray_finish_wx_en", "xray_finish_tmb_en",
+                                                "xray_finish_rvq_en"};
 
 // Where `clip` was first played at or after `from` in the list; npos when it was not.
 size_t PlayedAt(const std::vector<std::string>& played, const std::string& clip, size_t from) {
@@ -75,8 +76,9 @@ TEST_F(XrayPlayTest, FiveVisitsByTouchThenTheColdClinic) {
     EXPECT_LT(clear, jingle) << "the board's well-done, then the visit's jingle";
     EXPECT_LT(jingle, PlayedAt(played, kThanks[c], visitStart));
 
-    ASSERT_TRUE(bot.Wait([] { return !Active(Ending()) || engine::SceneManager::ActiveSceneName() != "Xray"; },
-                         "the end of the visit"));
+    ASSERT_TRUE(
+        bot.Wait([] { return !Active(Ending()) || engine::SceneManager::ActiveSceneName() != "Xray"; },
+                 "the end of the visit"));
   }
 
   EXPECT_EQ(seen.size(), 5u) << "every character once";

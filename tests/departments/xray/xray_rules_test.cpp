@@ -127,14 +127,17 @@ TEST_F(XrayRulesTest, WhatADropDoes) {
     bot.Idle(0.2f);
     const Vec3 slot = skull->StartPosition;
     Vec2 to = kEmpty;
-    if (*c.target) to = harness::Bot::Where(Sticker()->TargetBoard()->transform()->Find(std::string("Corrects/") + c.target));
+    if (*c.target)
+      to = harness::Bot::Where(
+          Sticker()->TargetBoard()->transform()->Find(std::string("Corrects/") + c.target));
     const int fails = World().Sounds().PlayCount("fail"), returns = World().Sounds().PlayCount("knock1");
 
     ASSERT_TRUE(bot.DragSticker(skull, to));
     EXPECT_EQ(World().Sounds().PlayCount("fail") - fails, c.wrong ? 1 : 0);
     EXPECT_EQ(World().Sounds().PlayCount("knock1") - returns, c.sticks ? 0 : 1);
     EXPECT_EQ(skull->gameObject()->ActiveSelf(), !c.sticks);
-    auto* outline = Sticker()->TargetBoard()->transform()->Find("Corrects/skull")->GetComponent<CorrectBone>();
+    auto* outline =
+        Sticker()->TargetBoard()->transform()->Find("Corrects/skull")->GetComponent<CorrectBone>();
     EXPECT_EQ(outline->Corrected(), c.sticks);
     if (!c.sticks) {
       EXPECT_FALSE(skull->UserInput()->Interactable()) << "not while it flies home";

@@ -58,7 +58,8 @@ bool ColdBot::MeasureTemperature() {
 }
 
 bool ColdBot::WaitForStethoscope() {
-  return Wait([] { return Find<ColdExamine>() && Ready(Find<ColdExamine>()->screenInput.Get()); }, "the stethoscope");
+  return Wait([] { return Find<ColdExamine>() && Ready(Find<ColdExamine>()->screenInput.Get()); },
+              "the stethoscope");
 }
 
 bool ColdBot::Listen() {
