@@ -26,7 +26,8 @@ CHARACTER_AT = (-0.24, -2.0)
 BUTTON_AT = (5.8, -1.3)
 FILM_AT = (-2.8, 0.0)
 SPOTS = [(6.0, 2.75), (6.0, 0.95), (6.0, -0.85), (6.0, -2.65)]
-WAIT_SPOT = (6.0, -7.0)  # below the screen: the waiting stickers slide up into the freed slots
+WAIT_SPOT = (6.0, -5.4)  # below the tray's window: the waiting stickers slide up into the freed slots
+TRAY_WINDOW = ((6.0, 0.05), (2.9, 7.4))  # centre and size of the mask the stickers are clipped to
 STICKER_SCALE, STICKER_PRESS_SCALE = 0.8, 1.0
 
 SHOT, STICKER, ENDING = "XrayShot", "XraySticker", "XrayEnding"
@@ -82,7 +83,8 @@ def board(name, pid):
             {"CircleCollider": {"radius": 0.85}},
             {"UserInput": {"useClick": True, "useDrag": True}},
             {"BoneSticker": {"normalScale": STICKER_SCALE, "pressScale": STICKER_PRESS_SCALE}},
-        ], [obj("Image", [R.sprite_renderer(f"{pid}_{s}_sticker", ORDER_STICKER)])],
+        ], [obj("Image", [R.sprite_renderer(f"{pid}_{s}_sticker", ORDER_STICKER,
+                                            maskInteraction="VisibleInsideMask")])],
             position=SPOTS[min(i, len(SPOTS) - 1)], scale=[STICKER_SCALE, STICKER_SCALE, STICKER_SCALE]))
     tray = obj("Tray", [{"OrderStickerUI": {
         "spots": [ref(f"{base}/Spots/Spot{i + 1}", "Transform") for i in range(len(SPOTS))],
@@ -91,6 +93,7 @@ def board(name, pid):
     return obj("Board", children=[
         obj("Film", [R.sprite_renderer(pid + "_film", ORDER_FILM)], position=FILM_AT),
         obj("Plate", [sprite_renderer(cast.ART + pid + "_plate", ORDER_FILM + 1)], position=(-6.3, 3.55)),
+        obj("TrayWindow", [{"SpriteMask": {"size": list(TRAY_WINDOW[1])}}], position=TRAY_WINDOW[0]),
         obj("Spots", children=[obj(f"Spot{i + 1}", [R.sprite_renderer("slot", ORDER_SLOT)], position=p)
                                for i, p in enumerate(SPOTS)] + [obj("WaitSpot", position=WAIT_SPOT)]),
         obj("Corrects", children=corrects),

@@ -24,11 +24,12 @@ namespace {
 
 float FlatDistance(Vec3 a, Vec3 b) { return engine::Vec2::Distance({a.x, a.y}, {b.x, b.y}); }
 
-// A sticker is clipped to the tray's window except while a finger holds it. Sprite renderers
-// cannot be masked yet, so for now the stickers are always drawn whole.
+// A sticker is clipped to the tray's window (a sprite mask) except while a finger holds it.
 void SetMaskClipped(FlashObject* sticker, bool clipped) {
-  (void)sticker;
-  (void)clipped;
+  if (auto* image = sticker->GetComponentInChildren<engine::SpriteRenderer>(true)) {
+    image->maskInteraction =
+        clipped ? engine::SpriteMaskInteraction::VisibleInsideMask : engine::SpriteMaskInteraction::None;
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "core/core_types.h"
 #include "core/data_initializer.h"
 #include "core/native/admob_controller.h"
+#include "engine/clock.h"
 #include "engine/game_object.h"
 #include "engine/native/bridge.h"
 #include "engine/native/desktop_plugin.h"
@@ -42,8 +43,10 @@ class XrayWorld : public ::testing::Test {
     engine::Prefs::SetDirectory(scratch_->Path() / "prefs");
     engine::Prefs::Shared().SetInt("language_prefs", 1);  // English narration
     DataInitializer::initialized = false;
-    AdmobController::SetClock(
-        [] { return kStartTicks + int64_t(engine::Time::GameTimePrecise() * kTicksPerSecond); });
+    // The clock the advertising policy reads moves with the game, so the 120 s rule holds.
+    engine::Clock::SetSource([] {
+      return WallReadingOfLocalTicks(kStartTicks + int64_t(engine::Time::GameTimePrecise() * kTicksPerSecond), 0);
+    });
     plugin_ =
         engine::native::FakePlugin::InstallFor({engine::native::kUtilClass, engine::native::kAdManagerClass});
     plugin_->On("showInterstitial").Sends("AndroidManager", "ClosedInterstitial");
@@ -64,7 +67,7 @@ class XrayWorld : public ::testing::Test {
     world_.reset();
     engine::native::Bridge::Unregister(engine::native::kUtilClass);
     engine::native::Bridge::Unregister(engine::native::kAdManagerClass);
-    AdmobController::SetClock(nullptr);
+    engine::Clock::Reset();
     DataInitializer::initialized = false;
     scratch_.reset();
   }

@@ -150,6 +150,26 @@ TEST_F(XrayRulesTest, WhatADropDoes) {
   }
 }
 
+TEST_F(XrayRulesTest, AStickerLeavesTheTrayWindowOnlyWhileHeld) {
+  using engine::SpriteMaskInteraction;
+  XrayBot bot(World());
+  ASSERT_TRUE(UpToBoard(bot));
+  FlashObject* sticker = bot.NextSticker();
+  auto* image = sticker->GetComponentInChildren<engine::SpriteRenderer>(true);
+  EXPECT_EQ(image->maskInteraction, SpriteMaskInteraction::VisibleInsideMask);
+  bot.Idle(0.2f);
+  bot.Press(harness::Bot::Where(sticker));
+  EXPECT_EQ(image->maskInteraction, SpriteMaskInteraction::None) << "drawn whole on its way to the film";
+  EXPECT_EQ(image->sortingOrder, 1);
+  bot.Glide(kEmpty);
+  bot.Release();
+  World().RunFrames(2);
+  EXPECT_EQ(image->maskInteraction, SpriteMaskInteraction::None) << "still whole while it flies back";
+  World().RunSeconds(0.3f);
+  EXPECT_EQ(image->maskInteraction, SpriteMaskInteraction::VisibleInsideMask);
+  EXPECT_EQ(image->sortingOrder, 0);
+}
+
 TEST_F(XrayRulesTest, APairStickerFillsBothOutlines) {
   XrayBot bot(World());
   ASSERT_TRUE(UpToBoard(bot));
