@@ -4,6 +4,7 @@
 #include "app/demo_shelf.h"
 #include "core/core_types.h"
 #include "dentist/dentist_types.h"
+#include "emergency/emergency_types.h"
 #include "engine/platform/modules.h"
 #include "scene/scene_types.h"
 
@@ -14,6 +15,7 @@ void RegisterAppTypes() {
   RegisterCoreTypes();
   RegisterSceneTypes();
   RegisterDentistTypes();
+  RegisterEmergencyTypes();
   engine::Registry::Register<DemoDraggable>("DemoDraggable");
   engine::Registry::Register<DemoShelf>("DemoShelf");
 }
