@@ -163,6 +163,21 @@ void HeadlessWorld::Release() {
   RunFrames(1);
 }
 
+void HeadlessWorld::PressScreen(Vec2 screen) {
+  PointerDown(screen);
+  RunFrames(1);
+}
+
+void HeadlessWorld::MoveToScreen(Vec2 screen) {
+  PointerMove(screen);
+  RunFrames(1);
+}
+
+void HeadlessWorld::TapScreen(Vec2 screen) {
+  PressScreen(screen);
+  Release();
+}
+
 void HeadlessWorld::Tap(Vec2 world) {
   Press(world);
   Release();

@@ -89,6 +89,11 @@ class HeadlessWorld {
   // press frame.
   void Hold(engine::Vec2 world, float seconds);
 
+  // ---- pointer, in screen pixels (bottom-left origin), for UI on an overlay canvas ----
+  void PressScreen(engine::Vec2 screen);
+  void MoveToScreen(engine::Vec2 screen);
+  void TapScreen(engine::Vec2 screen);
+
   // ---- pictures ----
   engine::Image Screenshot() const;
   bool SaveScreenshot(const std::filesystem::path& file) const;
