@@ -11,6 +11,8 @@
 #include "core/core_types.h"
 #include "core/data_initializer.h"
 #include "core/input/user_input.h"
+#include "core/sound/extension.h"
+#include "core/sound/sound_manager.h"
 #include "core/native/admob_controller.h"
 #include "emergency/emergency_care.h"
 #include "emergency/emergency_intro.h"
@@ -79,6 +81,25 @@ class EmergencyWorld : public ::testing::Test {
   bool LoadEmergency() {
     world_->Log().Clear();
     return world_->LoadScene("Emergency");
+  }
+
+  // Plays whole visits by touch until `patient`'s treatment has begun; false if the scene runs
+  // out of patients first.
+  bool ReachTreatmentOf(EmergencyIntro::ECharacter patient) {
+    EmergencyBot bot(World());
+    for (int visit = 0; visit < EmergencyEnding::VISIT_COUNT; ++visit) {
+      if (!bot.TakePatientOut() || !bot.PlayBedRun() || !bot.TapDoctor()) return false;
+      if (!World().RunUntil([] { return EmergencyBot::CurrentTreatment() != nullptr; }, 20, "the treatment"))
+        return false;
+      if (EmergencyIntro::SelectCharacter == patient) return true;
+      if (!bot.PlayTreatment() || !bot.WaitForThanks()) return false;
+    }
+    return false;
+  }
+  // The sound of a key the treatments stop by key.
+  static bool Playing(const std::string& key) {
+    auto* manager = Vorlin::Module::Sound::SoundManager::Instance();
+    return manager && manager->Extension() && manager->Extension()->IsPlaying(key);
   }
 
   harness::HeadlessWorld& World() { return *world_; }
