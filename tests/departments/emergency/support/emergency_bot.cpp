@@ -24,6 +24,7 @@ Vec2 XY(engine::Vec3 p) { return {p.x, p.y}; }
 }  // namespace
 
 EmergencyIntro* EmergencyBot::Intro() { return Find<EmergencyIntro>(); }
+EmergencyMove* EmergencyBot::Move() { return Find<EmergencyMove>(); }
 EmergencyRun* EmergencyBot::Run() { return Find<EmergencyRun>(); }
 EmergencyBed* EmergencyBot::BedStep() { return Find<EmergencyBed>(); }
 EmergencyCare* EmergencyBot::CareStep() { return Find<EmergencyCare>(); }

@@ -57,6 +57,7 @@ class EmergencyBot : public harness::Bot {
 
   // The steps of the live scene (null when the scene has none).
   static EmergencyIntro* Intro();
+  static EmergencyMove* Move();
   static EmergencyRun* Run();
   static EmergencyBed* BedStep();
   static EmergencyCare* CareStep();
