@@ -47,10 +47,10 @@ def corridor():
 
 
 def hall():
-    shapes = [rrect((0, 150), (1800, 700), 0, "#fff5e8"), rrect((0, -350), (1800, 300), 0, "#d9c7ad"),
-              rrect((0, -200), (1800, 12), 0, "#b59c7a")]
+    shapes = [rrect((0, 185), (1800, 630), 0, "#fff5e8"), rrect((0, -315), (1800, 370), 0, "#d9c7ad"),
+              rrect((0, -130), (1800, 12), 0, "#b59c7a")]
     for x in range(-800, 900, 200):
-        shapes.append(line([(x, -206), (x - 60, -500)], 4, "#c7b291"))
+        shapes.append(line([(x, -136), (x - 70, -500)], 4, "#c7b291"))
     return sprite(shapes, (1800, 1000))
 
 
@@ -176,8 +176,8 @@ def bottle():
 def tweezers():
     # The cotton ball is the pivot (what touches the bottle and the wound); the handle runs up
     # and to the right.
-    return sprite([line([(10, 6), (150, 170)], 10, STEEL, ), line([(18, -4), (170, 150)], 10, STEEL),
-                   circle((0, 0), 26, WHITE, "#c8d0d8", 4)], (380, 380), origin=(-150, -150))
+    return sprite([line([(-140, -144), (0, 20)], 10, STEEL), line([(-132, -154), (20, 0)], 10, STEEL),
+                   circle((-150, -150), 26, WHITE, "#c8d0d8", 4)], (380, 380), origin=(-150, -150))
 
 
 def roll():
@@ -194,10 +194,10 @@ def head_band():
 
 def paw():
     # Ruvo's paw, reaching in from the left with one finger out to the right.
-    return sprite([ellipse((-380, -40), (300, 120), "#f39c4a", "#a85a1c", 6),
-                   ellipse((-60, -40), (140, 110), "#f39c4a", "#a85a1c", 6),
-                   rrect((70, -20), (170, 56), 28, "#f39c4a", "#a85a1c", 6),
-                   ellipse((-60, -60), (70, 50), "#fde3c8")], (900, 300), origin=(-100, 0))
+    return sprite([ellipse((-470, -40), (260, 100), "#f39c4a", "#a85a1c", 6),
+                   rrect((20, 20), (260, 56), 28, "#f39c4a", "#a85a1c", 6),
+                   ellipse((-160, -40), (130, 105), "#f39c4a", "#a85a1c", 6),
+                   ellipse((-160, -60), (66, 48), "#fde3c8")], (1500, 320))
 
 
 def cut():
@@ -206,9 +206,10 @@ def cut():
 
 def ointment_tube():
     # The nozzle is the pivot; the tube lies to the right of it.
-    return sprite([rrect((130, 0), (200, 70), 20, WHITE, STEEL_DARK, 5), rrect((20, 0), (44, 34), 6, "#4cbf5a", "#2a7a34", 4),
-                   rrect((240, 0), (20, 76), 4, STEEL, STEEL_DARK, 3),
-                   text("연고", 22, (130, 12), fill="#2a7a34"), text("Ointment", 16, (130, -16), fill=INK)],
+    return sprite([rrect((-130, 0), (200, 70), 20, WHITE, STEEL_DARK, 5),
+                   rrect((-240, 0), (44, 34), 6, "#4cbf5a", "#2a7a34", 4),
+                   rrect((-20, 0), (20, 76), 4, STEEL, STEEL_DARK, 3),
+                   text("연고", 22, (-130, 12), fill="#2a7a34"), text("Ointment", 16, (-130, -16), fill=INK)],
                   (520, 110), origin=(-260, 0))
 
 

@@ -234,7 +234,7 @@ def bandage():
         obj("Wexo", [{"SpriteRenderer": {"sprite": cast.ART + "wexo_head", "sortingOrder": ORDER_PATIENT}}],
             [obj("Eyes", [{"SpriteRenderer": {"sprite": cast.ART + "eyes_sad", "sortingOrder": ORDER_PATIENT + 1}}]),
              obj("Mouth", [{"SpriteRenderer": {"sprite": cast.ART + "mouth_frown",
-                                               "sortingOrder": ORDER_PATIENT + 1}}]),
+                                               "sortingOrder": ORDER_PATIENT + 1}}], position=(0, 0.22)),
              obj("Plate", [{"SpriteRenderer": {"sprite": cast.ART + "wexo_plate", "sortingOrder": ORDER_PATIENT}}],
                  position=(0, -1.25))],
             position=(0.4, 1.3), scale=[2.4, 2.4, 1]),
@@ -259,8 +259,8 @@ def cream():
         "cream": ref(f"{p}/Ointment", "Transform"),
     }
     return obj("Cream", [{"Cream": fields}], [
-        figure("Ruvo", "sad", (-5.6, 1.6), 0.9),
-        obj("Paw", [sprite_renderer("paw", ORDER_PATIENT)], position=(-1.6, -0.25)),
+        figure("Ruvo", "sad", (-6.2, 2.3), 0.8, active=True),
+        obj("Paw", [sprite_renderer("paw", ORDER_PATIENT)], position=(-0.8, -0.4)),
         obj("Cut", [sprite_renderer("cut", ORDER_PATIENT + 1)], position=(-0.6, -0.2)),
         obj("Ointment", [sprite_renderer("ointment", ORDER_PATIENT + 2)], position=(-0.6, -0.2), scale=[0, 0, 1]),
         draggable("Medicine", "ointment_tube", (11, 2.65), radius=0.7, offset=(1.3, 0), interactable=False),
@@ -281,7 +281,7 @@ def gips():
         "icepackDragGuide": ref(f"{p}/IcepackDragGuide"),
     }
     return obj("Gips", [{"Gips": fields}], [
-        figure("Zuna", "sad", (-5.8, 1.8), 0.9),
+        figure("Zuna", "sad", (-5.8, 1.8), 0.9, active=True),
         obj("Arm", [sprite_renderer("arm", ORDER_PATIENT)], position=(0, 0.2)),
         draggable("GipsLeft", "cast_left", (-4.5, -3), radius=1.0),
         draggable("GipsRight", "cast_right", (4.5, -3), radius=1.0),
