@@ -141,10 +141,11 @@ bool EmergencyBot::PlayCream(Cream& care) {
 }
 
 bool EmergencyBot::PlayGips(Gips& care) {
-  for (auto [half, goal] : {std::pair{care.gipsLeft.Get(), care.leftPosition},
-                            std::pair{care.gipsRight.Get(), care.rightPosition}}) {
+  for (const auto& [input, where] : {std::pair{care.gipsLeft.Get(), care.leftPosition},
+                                     std::pair{care.gipsRight.Get(), care.rightPosition}}) {
+    UserInput* half = input;
     if (!Wait([&] { return Ready(half); }, "a cast half")) return false;
-    DragPiece(half, XY(goal));
+    DragPiece(half, XY(where));
   }
   UserInput* ice = care.icepack.Get();
   if (!Wait([&] { return Ready(ice); }, "the ice pack")) return false;
