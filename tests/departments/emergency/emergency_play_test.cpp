@@ -40,7 +40,8 @@ TEST_P(EmergencyPlayTest, ThreeVisitsByTouchThenTheHospitalStory) {
   ASSERT_TRUE(LoadEmergency());
   EmergencyBot bot(World());
   std::set<ECharacter> treated;
-  int visit = 0;
+  int visits = 0;
+  World().Sounds().Clear();
 
   bot.onMoment = [&](Moment moment) {
     const ECharacter patient = EmergencyIntro::SelectCharacter;
@@ -48,6 +49,8 @@ TEST_P(EmergencyPlayTest, ThreeVisitsByTouchThenTheHospitalStory) {
     SCOPED_TRACE(engine::Registry::EnumName(patient));
     switch (moment) {
       case Moment::BedRunFull: {
+        EXPECT_TRUE(treated.insert(patient).second) << "each patient comes once";
+        EXPECT_GE(FirstPlay(std::string("pain_") + Code(patient)), 0) << "the patient's pain line";
         EmergencyRun* run = Run();
         EXPECT_FLOAT_EQ(run->gauge->Value(), float(run->data->bedRunGaugeMax));
         EXPECT_FALSE(run->screenInput->Interactable());  // no more pushes
@@ -82,32 +85,19 @@ TEST_P(EmergencyPlayTest, ThreeVisitsByTouchThenTheHospitalStory) {
           if (other == patient) continue;
           EXPECT_EQ(FirstPlay(std::string("thx_") + Code(other)), -1);
         }
-        EXPECT_EQ(ending->Count(), visit + 1);
+        EXPECT_EQ(ending->Count(), ++visits);
+        World().Sounds().Clear();  // the next visit's sounds on their own
         break;
       }
     }
   };
 
-  for (visit = 0; visit < EmergencyEnding::VISIT_COUNT; ++visit) {
-    SCOPED_TRACE("visit " + std::to_string(visit + 1));
-    World().Sounds().Clear();
-    ASSERT_TRUE(bot.TakePatientOut());
-    const ECharacter patient = EmergencyIntro::SelectCharacter;
-    EXPECT_TRUE(treated.insert(patient).second) << "each patient comes once";
-    EXPECT_GE(FirstPlay(std::string("pain_") + Code(patient)), 0);
-    ASSERT_TRUE(bot.PlayBedRun());
-    ASSERT_TRUE(bot.TapDoctor());
-    ASSERT_TRUE(bot.PlayTreatment());
-    ASSERT_TRUE(bot.WaitForThanks());
-    if (visit + 1 < EmergencyEnding::VISIT_COUNT) {
-      // Back to the ambulance for the next patient.
-      ASSERT_TRUE(World().RunUntil([&] { return Active(Intro()); }, 5, "the next visit"));
-    }
-  }
+  // The way the whole-loop test plays it: from the load to the hospital story.
+  ASSERT_TRUE(bot.PlayScene());
+  EXPECT_EQ(visits, EmergencyEnding::VISIT_COUNT);
   EXPECT_EQ(treated.size(), 3u);
-  // Every error line belongs to the emergency room: the stand-in story has no content.
-  EXPECT_TRUE(ErrorLines().empty()) << World().Log().Dump();
-  ASSERT_TRUE(bot.WaitForHospital());
+  EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Hospital");
+  // The stand-in story has no content, so every error line would be the emergency room's.
   EXPECT_TRUE(ErrorLines().empty()) << World().Log().Dump();
 }
 
