@@ -8,6 +8,7 @@
 #include "story/story_types.h"
 #include "eye/eye_types.h"
 #include "pharmacy/pharmacy_types.h"
+#include "emergency/emergency_types.h"
 #include "engine/platform/modules.h"
 #include "scene/scene_types.h"
 #include "xray/xray_types.h"
@@ -24,6 +25,7 @@ void RegisterAppTypes() {
   RegisterPharmacyTypes();
   RegisterXrayTypes();
   RegisterColdTypes();
+  RegisterEmergencyTypes();
   engine::Registry::Register<DemoDraggable>("DemoDraggable");
   engine::Registry::Register<DemoShelf>("DemoShelf");
 }
