@@ -139,21 +139,26 @@ SDL_Texture* Painter::Upload(const Texture& texture) {
     copies.push_back({alive_, handle, 0});
     it = copies.end() - 1;
   }
-  if (it->version != texture.Version()) {
+  Texture::Change change;
+  if (texture.ChangedSince(it->version, change)) {
+    const int w = texture.Width(), h = texture.Height();
+    if (change.whole) change = {true, 0, 0, w, h};
+    // Our rows run bottom-up, SDL's top-down: the block's top row is SDL row h - (y + height).
+    const SDL_Rect rect{change.x, h - (change.y + change.height), change.width, change.height};
     void* pixels = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(it->handle, nullptr, &pixels, &pitch) != 0) {
+    if (SDL_LockTexture(it->handle, &rect, &pixels, &pitch) != 0) {
       LogError("painter: cannot update texture {}: {}", texture.Name(), SDL_GetError());
       return it->handle;
     }
-    // Our rows run bottom-up, SDL's top-down.
-    const int w = texture.Width(), h = texture.Height();
     const Rgba8* src = texture.Pixels().data();
-    for (int y = 0; y < h; ++y) {
-      std::memcpy(static_cast<uint8_t*>(pixels) + static_cast<size_t>(y) * pitch,
-                  src + static_cast<size_t>(h - 1 - y) * w, static_cast<size_t>(w) * 4);
+    for (int row = 0; row < change.height; ++row) {
+      const int textureRow = change.y + change.height - 1 - row;
+      std::memcpy(static_cast<uint8_t*>(pixels) + static_cast<size_t>(row) * pitch,
+                  src + static_cast<size_t>(textureRow) * w + change.x, static_cast<size_t>(change.width) * 4);
     }
     SDL_UnlockTexture(it->handle);
+    uploadedTexels_ += uint64_t(change.width) * uint64_t(change.height);
     it->version = texture.Version();
   }
   return it->handle;

@@ -31,10 +31,18 @@ std::shared_ptr<const Sprite> LoadSpriteAsset(const std::string& path) {
   return sprite;
 }
 
+// A picture file, or a vector-shape document rasterised into a texture of its own (placeholder
+// art for pixel code such as a scratch-off layer and its brush).
 std::shared_ptr<const Texture> LoadTextureAsset(const std::string& path) {
-  auto file = Resources::FindFile(path, {".png", ".jpg"});
+  auto file = Resources::FindFile(path, {".png", ".jpg", ".shape.json"});
   if (!file) return nullptr;
-  auto texture = Texture::Load(*file);
+  std::shared_ptr<Texture> texture;
+  if (EndsWith(file->string(), ".shape.json")) {
+    auto sprite = LoadShapeSprite(*file);
+    if (sprite && sprite->texture()) texture = Texture::FromImage(sprite->texture()->ToImage());
+  } else {
+    texture = Texture::Load(*file);
+  }
   if (texture) texture->SetName(path);
   return texture;
 }

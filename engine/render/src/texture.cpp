@@ -99,6 +99,55 @@ bool Texture::SetPixels(int x, int y, int w, int h, std::span<const Color> color
   return true;
 }
 
+bool Texture::SetPixels32(int x, int y, int w, int h, std::span<const Rgba8> colors) {
+  if (!BlockInside(x, y, w, h)) {
+    LogError("texture {}: block ({}, {}) {}x{} is outside {}x{}", name_, x, y, w, h, width_, height_);
+    return false;
+  }
+  if (colors.size() != static_cast<size_t>(w) * h) {
+    LogError("texture {}: {} colours given for a {}x{} block", name_, colors.size(), w, h);
+    return false;
+  }
+  for (int row = 0; row < h; ++row)
+    std::copy_n(colors.begin() + static_cast<ptrdiff_t>(row) * w, w,
+                pixels_.begin() + static_cast<ptrdiff_t>(y + row) * width_ + x);
+  return true;
+}
+
+void Texture::Apply() {
+  ++version_;
+  wholeVersion_ = version_;
+  blocks_.clear();
+}
+
+void Texture::ApplyBlock(int x, int y, int w, int h) {
+  const int x0 = std::max(x, 0), y0 = std::max(y, 0);
+  const int x1 = std::min(x + w, width_), y1 = std::min(y + h, height_);
+  if (x1 <= x0 || y1 <= y0) return;
+  if (blocks_.size() >= kMaxBlocks) {
+    Apply();
+    return;
+  }
+  ++version_;
+  blocks_.push_back({version_, x0, y0, x1 - x0, y1 - y0});
+}
+
+bool Texture::ChangedSince(uint64_t version, Change& change) const {
+  if (version >= version_) return false;
+  change = {};
+  if (version < wholeVersion_) return true;
+  int x0 = width_, y0 = height_, x1 = 0, y1 = 0;
+  for (const BlockChange& b : blocks_) {
+    if (b.version <= version) continue;
+    x0 = std::min(x0, b.x);
+    y0 = std::min(y0, b.y);
+    x1 = std::max(x1, b.x + b.width);
+    y1 = std::max(y1, b.y + b.height);
+  }
+  change = {false, x0, y0, x1 - x0, y1 - y0};
+  return true;
+}
+
 bool Texture::CopyPixelsFrom(const Texture& source) {
   if (source.width_ != width_ || source.height_ != height_) {
     LogError("texture {}: cannot copy {}x{} {} into {}x{}", name_, source.width_, source.height_, source.name_,

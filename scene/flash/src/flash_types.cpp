@@ -3,8 +3,12 @@
 #include "engine/reflect.h"
 #include "scene/flash/flash_object.h"
 #include "scene/flash/flash_object_generator.h"
+#include "scene/flash/render_object.h"
+#include "scene/flash/show_hide_target.h"
 #include "scene/flash/still_image.h"
 #include "scene/flash/still_image_controller.h"
+#include "scene/flash/swf_clip_effects.h"
+#include "scene/flash/swf_clip_events.h"
 #include "scene/flash/swf_simple_animation.h"
 #include "scene/flash/swf_simple_animator.h"
 
@@ -16,4 +20,20 @@ void RegisterSceneFlashTypes() {
   Registry::Register<StillImageController>("StillImageController");
   Registry::Register<FlashObject>("FlashObject");
   Registry::Register<FlashObjectGenerator>("FlashObjectGenerator");
+  Registry::Register<SwfClipEndEvent>("SwfClipEndEvent");
+  Registry::Register<SwfClipEvent>("SwfClipEvent");
+  Registry::Register<SwfClipEventByFrameList>("SwfClipEventByFrameList");
+  Registry::Register<SwfClipFrameTransform::FrameData>("SwfClipFrameTransform.FrameData");
+  Registry::Register<SwfClipFrameTransform>("SwfClipFrameTransform");
+  Registry::Register<SwfClipTint>("SwfClipTint");
+  Registry::Register<SwfYoyo>("SwfYoyo");
+  Registry::Register<MotionBlurSwfClip>("MotionBlurSwfClip");
+  Registry::Register<SmokeSceneEffect>("SmokeSceneEffect");
+  Registry::RegisterEnum<ERenderType>("ERenderType", {{"None", ERenderType::None},
+                                                      {"SpriteRenderer", ERenderType::SpriteRenderer},
+                                                      {"SwfClip", ERenderType::SwfClip},
+                                                      {"Skeleton", ERenderType::Skeleton}});
+  Registry::Register<RenderAsset>("RenderAsset");
+  Registry::Register<RenderObject>("RenderObject");
+  Registry::Register<ShowHideTarget>("ShowHideTarget");
 }

@@ -55,8 +55,9 @@ class DentistWorld : public ::testing::Test {
     harness::HeadlessWorldOptions options;
     options.seed = Seed();
     options.registerTypes = RegisterAllTypes;
-    options.contentRoots = engine::Resources::ContentRoots();
-    options.contentRoots.push_back(scratch_->Path() / "content");
+    // The stand-in comes first, so it wins over the real eye clinic in content/.
+    options.contentRoots = {scratch_->Path() / "content"};
+    for (const auto& root : engine::Resources::ContentRoots()) options.contentRoots.push_back(root);
     world_ = std::make_unique<harness::HeadlessWorld>(options);
     DentistLobby::SelectCharacter = DentistLobby::ECharacter::Wexo;
   }

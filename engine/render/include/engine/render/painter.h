@@ -104,6 +104,9 @@ class Painter {
 
   SDL_Renderer* NativeRenderer() const { return renderer_; }
 
+  // Texels copied to the GPU so far: whole textures and the changed blocks of partial uploads.
+  uint64_t UploadedTexels() const { return uploadedTexels_; }
+
  private:
   Painter(SDL_Renderer* renderer, SDL_Surface* surface);
   SDL_Texture* Upload(const Texture& texture);
@@ -129,6 +132,7 @@ class Painter {
   uint32_t rawFormat_ = 0;  // the layout ReadRaw and WriteRaw use
   std::vector<Vertex> shape_;
   std::vector<int> shapeIndices_;
+  uint64_t uploadedTexels_ = 0;
 };
 
 }  // namespace engine

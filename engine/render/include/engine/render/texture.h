@@ -51,13 +51,28 @@ class Texture {
   bool SetPixels(std::span<const Color> colors);
   bool SetPixels(int x, int y, int blockWidth, int blockHeight, std::span<const Color> colors);
 
+  // 8-bit colours, without the float round trip: what per-frame pixel code (a scratch-off layer)
+  // writes. Same rules as SetPixels.
+  bool SetPixels32(int x, int y, int blockWidth, int blockHeight, std::span<const Rgba8> colors);
+
   // The whole of a texture of the same size, visible at once (no Apply needed); false and a log
   // line when the sizes differ.
   bool CopyPixelsFrom(const Texture& source);
 
   // Marks the CPU pixels as the ones to draw; painters re-upload on their next use.
-  void Apply() { ++version_; }
+  void Apply();
+  // Marks only a block (lower-left corner x, y; clipped to the texture) as changed: painters then
+  // upload just that block, or the union of the blocks applied since their last upload. Edits
+  // outside it stay unseen until a later Apply covers them.
+  void ApplyBlock(int x, int y, int blockWidth, int blockHeight);
   uint64_t Version() const { return version_; }
+
+  // What changed since `version`: false when nothing did; otherwise `whole` or the block.
+  struct Change {
+    bool whole = true;
+    int x = 0, y = 0, width = 0, height = 0;  // bottom-up, like the pixels
+  };
+  bool ChangedSince(uint64_t version, Change& change) const;
 
   // Top-down copy, for saving or comparing.
   Image ToImage() const;
@@ -74,9 +89,17 @@ class Texture {
     uint64_t version = 0;
   };
 
+  struct BlockChange {
+    uint64_t version;
+    int x, y, width, height;
+  };
+  static constexpr size_t kMaxBlocks = 64;  // past this many unseen blocks, upload the whole
+
   int width_ = 0, height_ = 0;
   std::vector<Rgba8> pixels_;
   uint64_t version_ = 1;
+  uint64_t wholeVersion_ = 1;          // the last version that changed everything
+  std::vector<BlockChange> blocks_;    // block changes after wholeVersion_, oldest first
   std::string name_;
   mutable std::vector<GpuCopy> gpu_;
 };
