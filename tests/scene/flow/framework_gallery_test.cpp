@@ -27,8 +27,8 @@ struct Cell {
   bool moves;  // changes by itself between two moments
 };
 const Cell kCells[] = {
-    {"clip events", 0, 0, true}, {"motion blur", 1, 0, true}, {"pop-up target", 2, 0, true},
-    {"wanderer", 3, 0, true},    {"look effects", 0, 1, true}, {"path figure", 1, 1, true},
+    {"clip events", 0, 0, true},  {"motion blur", 1, 0, true},  {"pop-up target", 2, 0, true},
+    {"wanderer", 3, 0, true},     {"look effects", 0, 1, true}, {"path figure", 1, 1, true},
     {"scratch-off", 2, 1, false}, {"scrolling", 3, 1, true},
 };
 
@@ -78,7 +78,9 @@ class FrameworkGalleryTest : public FlowTest {
     return true;
   }
   // A UI point given in reference pixels from the bottom-left, as a world point for the pointer.
-  static engine::Vec2 Ui(float x, float y) { return {(x - 640) / kPixelsPerUnit, (y - 360) / kPixelsPerUnit}; }
+  static engine::Vec2 Ui(float x, float y) {
+    return {(x - 640) / kPixelsPerUnit, (y - 360) / kPixelsPerUnit};
+  }
   // Inactive objects included.
   static engine::GameObject* Find(const std::string& path) {
     std::vector<engine::GameObject*> roots;
@@ -147,7 +149,8 @@ TEST_F(FrameworkGalleryTest, TheCarouselTurnsTheMoleTakesAHitAndTheLanguageSwitc
   EXPECT_EQ(LoopScrollView::centerIndex, 7) << "three to the right, round the end";
 
   auto* mole = Find("Gallery/PopUp/Mole")->GetComponent<ShowHideTarget>();
-  ASSERT_TRUE(world_.RunUntil([&] { return !mole->Waiting() && mole->UserInput()->Interactable(); }, 4, "the mole"));
+  ASSERT_TRUE(
+      world_.RunUntil([&] { return !mole->Waiting() && mole->UserInput()->Interactable(); }, 4, "the mole"));
   world_.RunSeconds(0.8f);
   const engine::Vec3 at = mole->transform()->Position();
   world_.Tap({at.x, at.y});
