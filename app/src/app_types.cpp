@@ -3,9 +3,15 @@
 #include "app/demo_draggable.h"
 #include "app/demo_shelf.h"
 #include "core/core_types.h"
+#include "cold/cold_types.h"
 #include "dentist/dentist_types.h"
+#include "story/story_types.h"
+#include "eye/eye_types.h"
+#include "pharmacy/pharmacy_types.h"
+#include "emergency/emergency_types.h"
 #include "engine/platform/modules.h"
 #include "scene/scene_types.h"
+#include "xray/xray_types.h"
 
 namespace app {
 
@@ -14,6 +20,12 @@ void RegisterAppTypes() {
   RegisterCoreTypes();
   RegisterSceneTypes();
   RegisterDentistTypes();
+  RegisterStoryTypes();
+  RegisterEyeTypes();
+  RegisterPharmacyTypes();
+  RegisterXrayTypes();
+  RegisterColdTypes();
+  RegisterEmergencyTypes();
   engine::Registry::Register<DemoDraggable>("DemoDraggable");
   engine::Registry::Register<DemoShelf>("DemoShelf");
 }

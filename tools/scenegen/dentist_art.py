@@ -145,10 +145,12 @@ def _target_sprites():
                               rrect((30, 8), (12, 46), 6, "#b8c2cc", "#5a6470", 3, rotation=12),
                               line([(-34, 30), (-18, 70)], 10, "#8a949e"), line([(34, 30), (18, 70)], 10, "#8a949e")],
                              (100, 150), origin=(0, -30)),
-        "implant": sprite([rrect((0, -34), (20, 50), 6, "#b8c2cc", "#5a6470", 3)]
-                          + [line([(-12, -22 - 12 * i), (12, -16 - 12 * i)], 4, "#5a6470") for i in range(4)]
-                          + [rrect((0, 10), (54, 44), 16, "#f8fdff", "#7fb8d8", 4),
-                             circle((10, 18), 5, "#ffffff")], (80, 130), origin=(0, 0)),
+        # A gleaming new tooth, the same either way up: seated in an upper socket it must not
+        # show a root pointing into the mouth.
+        "implant": sprite([rrect((0, 0), (54, 48), 16, "#f8fdff", "#7fb8d8", 4),
+                           rrect((0, 0), (34, 8), 4, "#d8eef8"),
+                           star((12, 10), 9, 4, "#ffffff", "#9fd3e8", 2, points=4),
+                           star((-13, -10), 6, 3, "#ffffff", "#9fd3e8", 2, points=4)], (80, 80)),
         "socket": sprite([arc((0, 0), 30, a, a + 26, 5, "#ffffff") for a in range(0, 360, 45)]
                          + [circle((0, 0), 8, "#ffffff80")], (80, 80)),
     }

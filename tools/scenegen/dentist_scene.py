@@ -179,7 +179,8 @@ def side_panel():
     for i, name in enumerate(TOOL_NAMES):
         slot = PANEL_SLOTS[min(i, 3)]
         icons.append(obj(name, [sprite_renderer(ICON_SPRITES[i], ORDER_PANEL + 1)], [
-            obj("Check", [sprite_renderer("check", ORDER_PANEL + 2)], position=(0.42, -0.42), active=False)],
+            # Top right of the icon, clear of its label below.
+            obj("Check", [sprite_renderer("check", ORDER_PANEL + 2)], position=(0.45, 0.45), active=False)],
             position=(0, slot), active=i < 4))
     return obj("SidePanel", children=[obj("Board", [sprite_renderer("panel_board", ORDER_PANEL)])] + icons,
                position=(PANEL_X, 0))

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/input/input_manager.h"
 #include "core/sound/sound_manager.h"
 #include "engine/log.h"
 #include "engine/resources.h"
@@ -14,6 +15,9 @@ void KillTweensAndResetTime() {
   engine::TweenManager::KillAll();
   engine::TweenManager::SetTimeScale(1);
   engine::Time::SetTimeScale(1);
+  // A scene that lifted the UI block for its world inputs never hands that on to the next one.
+  using Vorlin::Module::Input::InputManager;
+  if (InputManager::Exist()) InputManager::Instance()->BlockUIIgnore = false;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// The real dentist scene as the content holds it: it loads clean, and everything the steps ask
-// for by name (sound keys with their clips, animations, still pictures, each patient's groups)
-// is there.
+// The real dentist scene as the content holds it: it loads clean, every row of its sound table
+// has its clips, and the pieces the steps ask for by name (animations, still pictures, each
+// patient's groups) are there.
 #include "core/sound/load_sound_data.h"
 #include "core/sound/sound_effect.h"
 #include "dentist_fixture.h"
@@ -44,73 +44,39 @@ TEST_F(DentistSceneTest, LoadsWithoutContentErrors) {
   EXPECT_FALSE(InTreatment());
 }
 
-TEST_F(DentistSceneTest, EverySoundKeyHasARowAndItsClips) {
-  std::vector<std::string> keys = {"bgm_dentist",
-                                   "intro",
-                                   "select_character",
-                                   "comein",
-                                   "common_star_particle",
-                                   "care_success",
-                                   "appear_tool",
-                                   "disappear_tool",
-                                   "touch_tool",
-                                   "check_tool_ui",
-                                   "remove_germ",
-                                   "remove_food",
-                                   "remove_cavity",
-                                   "fill_hole",
-                                   "extract_cavity",
-                                   "patient",
-                                   "donehere",
-                                   "dental_success",
-                                   "sterilizer",
-                                   "waterfloss",
-                                   "drill",
-                                   "filler",
-                                   "die_germ",
-                                   "welldone",
-                                   "clean_dregs",
-                                   "awesome",
-                                   "clean_effect",
-                                   "good",
-                                   "grab_teeth",
-                                   "pull_try_teeth",
-                                   "pull_done_teeth",
-                                   "through",
-                                   "newteeth",
-                                   "touch_teeth",
-                                   "return_teeth"};
-  for (const char* who : {"wx", "rvq", "zna", "bma"}) {
-    keys.push_back(std::string("thx_") + who);
-    keys.push_back(std::string("ouch_") + who);
-  }
-  DentalCare* care = Care();
-  for (auto& kind : care->germDatas) keys.push_back(kind.soundKey);
-
-  for (const std::string& key : keys) {
-    SCOPED_TRACE(key);
-    const SoundSource* row = Row(key);
-    ASSERT_NE(row, nullptr);
-    std::string name = row->fileName;
+// The keys the steps play are covered by the play-through, where a key without a row is an
+// error line; here every row the scene script wrote must have its clips, and the grumble each
+// germ kind names must be a row.
+TEST_F(DentistSceneTest, EveryRowHasItsClipsAndEveryGermKindItsGrumble) {
+  auto* loader = engine::GameObject::FindObjectOfType<Vorlin::Module::Sound::LoadSoundData>(true);
+  ASSERT_TRUE(loader && loader->data);
+  ASSERT_FALSE(loader->data->soundSourceList.empty());
+  for (const SoundSource& row : loader->data->soundSourceList) {
+    SCOPED_TRACE(row.key);
+    std::string name = row.fileName;
     if (auto tilde = name.find('~'); tilde != std::string::npos) {
       // "knock1~3": the first and the last variant.
       const size_t digits = name.find_first_of("0123456789");
       const std::string stem = name.substr(0, digits);
-      EXPECT_TRUE(ClipExists("Sound/" + Folder(row->type) + "/" + name.substr(0, tilde)));
-      EXPECT_TRUE(ClipExists("Sound/" + Folder(row->type) + "/" + stem + name.substr(tilde + 1)));
+      EXPECT_TRUE(ClipExists("Sound/" + Folder(row.type) + "/" + name.substr(0, tilde)));
+      EXPECT_TRUE(ClipExists("Sound/" + Folder(row.type) + "/" + stem + name.substr(tilde + 1)));
       continue;
     }
-    EXPECT_TRUE(ClipExists("Sound/" + Folder(row->type) + "/" + name));
-    if (row->type == ESoundType::Narration) EXPECT_TRUE(ClipExists("Sound/Narration/" + name + "_en"));
+    EXPECT_TRUE(ClipExists("Sound/" + Folder(row.type) + "/" + name));
+    if (row.type == ESoundType::Narration) {
+      EXPECT_TRUE(ClipExists("Sound/Narration/" + name + "_en"));
+    }
   }
+  for (auto& kind : Care()->germDatas) EXPECT_NE(Row(kind.soundKey), nullptr) << kind.soundKey;
 }
 
 TEST_F(DentistSceneTest, ThePiecesHaveWhatTheStepsAskFor) {
   DentistLobby* lobby = Lobby();
   auto hasAnimations = [](FlashObject* f, std::initializer_list<const char*> names) {
     for (const char* n : names)
-      if (!f->SwfAnimator() || !f->SwfAnimator()->GetAnim(n))
+      if (!f->SwfAnimator() || !f->SwfAnimator()->GetAnim(n)) {
         return testing::AssertionFailure() << "no " << n;
+      }
     return testing::AssertionSuccess();
   };
   EXPECT_TRUE(hasAnimations(lobby->doctorGando.Get(), {"idle", "go", "go_loop"}));

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <thread>
 
 namespace harness {
 
@@ -92,6 +93,21 @@ bool HeadlessWorld::RunUntil(const std::function<bool()>& condition, float maxSe
       return false;
     }
     RunFrames(1);
+  }
+  return true;
+}
+
+bool HeadlessWorld::PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds wallLimit,
+                              std::string_view what) {
+  const auto deadline = std::chrono::steady_clock::now() + wallLimit;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() >= deadline) {
+      ADD_FAILURE() << "timed out after " << wallLimit.count() << " ms of real time waiting for " << what << "\nlog:\n"
+                    << log_.Dump();
+      return false;
+    }
+    RunFrames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   return true;
 }

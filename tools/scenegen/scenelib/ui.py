@@ -23,9 +23,12 @@ def rect(position=(0, 0), size=(100, 100), anchor="center", pivot=None):
 
 
 def canvas(name, children=(), mode="ScreenSpaceOverlay", order=None, layer=None, raycast=True, active=True,
-           components=()):
-    """A canvas scaled from 1280 x 720. Without `raycast` nothing on it takes touches."""
+           components=(), camera=None):
+    """A canvas scaled from 1280 x 720. Without `raycast` nothing on it takes touches. A camera
+    canvas names its camera by a reference (`camera`)."""
     c = {"renderMode": mode}
+    if camera:
+        c["worldCamera"] = camera
     if order is not None:
         c["sortingOrder"] = order
     if layer:

@@ -156,7 +156,9 @@ bool DentistBot::WaitForLobby() {
   return Wait([&] { return Lobby() && Lobby()->IsActiveAndEnabled(); }, "the waiting room");
 }
 
-bool DentistBot::PlayVisit() {
+bool DentistBot::PlayVisit() { return PlayStages() && WaitForLobby(); }
+
+bool DentistBot::PlayStages() {
   if (!Wait([&] { return Care() && Care()->IsActiveAndEnabled(); }, "the treatment")) return false;
   const auto patient = DentistLobby::SelectCharacter;
   const bool extract = patient == DentistLobby::ECharacter::Ruvo || patient == DentistLobby::ECharacter::Bima;
@@ -166,7 +168,7 @@ bool DentistBot::PlayVisit() {
   } else if (!TreatAll(ETool::Filler)) {
     return false;
   }
-  return WaitForLobby();
+  return true;
 }
 
 }  // namespace dentist_test

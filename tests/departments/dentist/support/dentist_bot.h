@@ -19,6 +19,8 @@ class DentistBot : public harness::Bot {
   bool ChooseFirstPatient(DentistLobby::ECharacter patient);
   // Plays one treatment from the first tool's arrival to the return to the waiting room.
   bool PlayVisit();
+  // The same up to the last stage's success, before the ending.
+  bool PlayStages();
 
   // The pieces of a visit, for tests that stop half-way.
   bool WaitForTool(DentalCare::ETool tool);

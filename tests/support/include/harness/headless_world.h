@@ -17,6 +17,7 @@
 #include "harness/log_recorder.h"
 #include "harness/sound_recorder.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -68,6 +69,13 @@ class HeadlessWorld {
   // Runs frames until `condition` holds (checked before each frame); false, and a test failure
   // naming `what`, when `maxSeconds` of unscaled time pass first.
   bool RunUntil(const std::function<bool()>& condition, float maxSeconds, std::string_view what = "the condition");
+
+  // For tests that wait on real sockets or threads: runs frames (each an exact step, with a
+  // millisecond's sleep between them so replies can arrive) until `condition` holds, checked
+  // before each frame; false, and a test failure naming `what`, when `wallLimit` of real time
+  // passes first.
+  bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds wallLimit,
+                 std::string_view what = "the condition");
 
   // Requests the scene and runs the frame that builds it; false (with a test failure) when it
   // did not become the active scene.

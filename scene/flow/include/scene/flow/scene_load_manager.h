@@ -11,6 +11,8 @@
 //                    sounds to the caller. An auto-activating load resets nothing and never calls
 //                    loadComplete.
 //
+// Both also put the input router's UI block back (InputManager::BlockUIIgnore false).
+//
 // Only the load whose handle is in asyncOperation can be activated; a later load (of either kind)
 // replaces a held one, which then ends as cancelled.
 #include <functional>
