@@ -53,8 +53,9 @@ class PharmacyWorld : public ::testing::Test {
     harness::HeadlessWorldOptions options;
     options.seed = Seed();
     options.registerTypes = RegisterAllTypes;
-    options.contentRoots = engine::Resources::ContentRoots();
-    options.contentRoots.push_back(scratch_->Path() / "content");
+    // The stand-in comes first, so it is found before the real x-ray room.
+    options.contentRoots = {scratch_->Path() / "content"};
+    for (const auto& root : engine::Resources::ContentRoots()) options.contentRoots.push_back(root);
     world_ = std::make_unique<harness::HeadlessWorld>(options);
     pharmacy::PharmLobby::SelectCharacter = pharmacy::PharmLobby::ECharacter::Wexo;
   }
