@@ -43,7 +43,8 @@ class PharmacyWorld : public ::testing::Test {
     DataInitializer::initialized = false;
     // The clock the advertising policy reads moves with the game, so the 120 s rule holds.
     engine::Clock::SetSource([] {
-      return WallReadingOfLocalTicks(kStartTicks + int64_t(engine::Time::GameTimePrecise() * kTicksPerSecond), 0);
+      return WallReadingOfLocalTicks(kStartTicks + int64_t(engine::Time::GameTimePrecise() * kTicksPerSecond),
+                                     0);
     });
     plugin_ =
         engine::native::FakePlugin::InstallFor({engine::native::kUtilClass, engine::native::kAdManagerClass});
