@@ -24,6 +24,7 @@
 namespace {
 
 constexpr std::array kScenes = {"Dentist", "Eye", "Pharm"};
+constexpr std::array kScenes = {"Dentist", "Eye", "Xray", "Cold"};
 
 // Game seconds a scene runs after its load before its frames count as typical.
 constexpr float kSettleSeconds = 4;
