@@ -28,6 +28,39 @@ int CircleSegments(float radius) {
   return std::clamp(static_cast<int>(std::ceil(2 * kPi * radius / 3.0f)), 12, 128);
 }
 
+// A block of texels (top-left origin, rows top-down) as ARGB8888, the targets' own format, so
+// blending onto them converts nothing.
+void CopyArgb(const Texture& texture, int x, int y, int w, int h, void* out, int pitch) {
+  const Rgba8* pixels = texture.Pixels().data();
+  for (int row = 0; row < h; ++row) {
+    const Rgba8* src = pixels + static_cast<size_t>(texture.Height() - 1 - (y + row)) * texture.Width() + x;
+    auto* dst = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(out) + static_cast<size_t>(row) * pitch);
+    for (int col = 0; col < w; ++col) {
+      const Rgba8 p = src[col];
+      dst[col] = Uint32(p.a) << 24 | Uint32(p.r) << 16 | Uint32(p.g) << 8 | Uint32(p.b);
+    }
+  }
+}
+
+// The uploaded texels of src (not the CPU pixels, which may hold edits not yet applied) into a
+// surface of the same format. Software textures lock in place, so nothing is allocated.
+bool CopyUploaded(SDL_Texture* uploaded, const PixelRect& src, SDL_Surface* into) {
+  void* pixels = nullptr;
+  int pitch = 0;
+  const SDL_Rect area{src.x, src.y, src.width, src.height};
+  if (SDL_LockTexture(uploaded, &area, &pixels, &pitch) != 0) return false;
+  for (int row = 0; row < src.height; ++row) {
+    std::memcpy(static_cast<uint8_t*>(into->pixels) + static_cast<size_t>(row) * into->pitch,
+                static_cast<const uint8_t*>(pixels) + static_cast<size_t>(row) * pitch, static_cast<size_t>(src.width) * 4);
+  }
+  SDL_UnlockTexture(uploaded);
+  return true;
+}
+
+// Scaled copies kept per texture: enough for a sprite drawn at a few sizes at once.
+constexpr size_t kMaxScaledCopies = 4;
+constexpr uint64_t kFramesBeforeKeeping = 20;
+
 bool IsSoftwareRenderer(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
   return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -79,6 +112,8 @@ std::unique_ptr<Painter> Painter::CreateForWindow(SDL_Window* window, bool vsync
 }
 
 Painter::~Painter() {
+  SDL_FreeSurface(scratchTo_);
+  SDL_FreeSurface(scratchFrom_);
   alive_.reset();  // textures must not free their copies once the renderer has
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
@@ -117,7 +152,7 @@ SDL_Texture* Painter::Upload(const Texture& texture) {
   std::erase_if(copies, [](const Texture::GpuCopy& c) { return c.owner.expired(); });
   auto it = std::find_if(copies.begin(), copies.end(), [&](const auto& c) { return SameOwner(c.owner, alive_); });
   if (it == copies.end()) {
-    SDL_Texture* handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+    SDL_Texture* handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                             texture.Width(), texture.Height());
     if (!handle) {
       LogError("painter: cannot create a {}x{} texture for {}: {}", texture.Width(), texture.Height(),
@@ -126,7 +161,7 @@ SDL_Texture* Painter::Upload(const Texture& texture) {
     }
     SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
-    copies.push_back({alive_, handle, 0});
+    copies.push_back({alive_, handle, 0, {}, 0, 0, {}});
     it = copies.end() - 1;
   }
   if (it->version != texture.Version()) {
@@ -137,12 +172,7 @@ SDL_Texture* Painter::Upload(const Texture& texture) {
       return it->handle;
     }
     // Our rows run bottom-up, SDL's top-down.
-    const int w = texture.Width(), h = texture.Height();
-    const Rgba8* src = texture.Pixels().data();
-    for (int y = 0; y < h; ++y) {
-      std::memcpy(static_cast<uint8_t*>(pixels) + static_cast<size_t>(y) * pitch,
-                  src + static_cast<size_t>(h - 1 - y) * w, static_cast<size_t>(w) * 4);
-    }
+    CopyArgb(texture, 0, 0, texture.Width(), texture.Height(), pixels, pitch);
     SDL_UnlockTexture(it->handle);
     it->version = texture.Version();
   }
@@ -178,9 +208,120 @@ std::optional<Painter::Copy> Painter::PlanCopy(const Texture& texture, Rect uv, 
               {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}};
 }
 
+bool Painter::ScaleIntoScratch(SDL_Texture* uploaded, const PixelRect& src, int width, int height) {
+  // Both buffers only ever grow, so a steady animation allocates nothing.
+  if (!scratchFrom_ || scratchFrom_->w < src.width || scratchFrom_->h < src.height) {
+    const int w = std::max(src.width, scratchFrom_ ? scratchFrom_->w : 0);
+    const int h = std::max(src.height, scratchFrom_ ? scratchFrom_->h : 0);
+    SDL_FreeSurface(scratchFrom_);
+    scratchFrom_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!scratchFrom_) return false;
+  }
+  if (!scaleScratch_ || scratchWidth_ < width || scratchHeight_ < height) {
+    const int w = std::max(width, scratchWidth_), h = std::max(height, scratchHeight_);
+    if (scaleScratch_) SDL_DestroyTexture(scaleScratch_);
+    SDL_FreeSurface(scratchTo_);
+    scratchTo_ = nullptr;
+    scaleScratch_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    scratchWidth_ = scaleScratch_ ? w : 0;
+    scratchHeight_ = scaleScratch_ ? h : 0;
+    if (!scaleScratch_) return false;
+    SDL_SetTextureBlendMode(scaleScratch_, SDL_BLENDMODE_BLEND);
+  }
+  if (!CopyUploaded(uploaded, src, scratchFrom_)) return false;
+  void* pixels = nullptr;
+  int pitch = 0;
+  // Locking waits for any copy of the scratch still queued from earlier in the frame.
+  if (SDL_LockTexture(scaleScratch_, nullptr, &pixels, &pitch) != 0) return false;
+  if (!scratchTo_ || scratchTo_->pixels != pixels || scratchTo_->pitch != pitch) {
+    SDL_FreeSurface(scratchTo_);
+    scratchTo_ = SDL_CreateRGBSurfaceWithFormatFrom(pixels, scratchWidth_, scratchHeight_, 32, pitch,
+                                                    SDL_PIXELFORMAT_ARGB8888);
+  }
+  SDL_Rect from{0, 0, src.width, src.height}, to{0, 0, width, height};
+  const bool done = scratchTo_ && SDL_SoftStretchLinear(scratchFrom_, &from, scratchTo_, &to) == 0;
+  SDL_UnlockTexture(scaleScratch_);
+  return done;
+}
+
+SDL_Texture* Painter::ScaledUpload(const Texture& texture, SDL_Texture* uploaded, const PixelRect& src, int width,
+                                   int height) {
+  auto it = std::find_if(texture.gpu_.begin(), texture.gpu_.end(), [&](const auto& c) { return SameOwner(c.owner, alive_); });
+  if (it == texture.gpu_.end()) return nullptr;
+  auto& copies = it->scaled;
+  auto match = std::find_if(copies.begin(), copies.end(), [&](const Texture::ScaledCopy& c) {
+    return c.srcX == src.x && c.srcY == src.y && c.srcWidth == src.width && c.srcHeight == src.height &&
+           c.width == width && c.height == height;
+  });
+  if (match == copies.end()) {
+    // A size that keeps changing (a scale tween, an animation clip) is not worth keeping: it is
+    // scaled into the scratch each time. The first size a texture is drawn at is kept at once,
+    // another once it has been asked for every frame for a while.
+    const int key[6] = {src.x, src.y, src.width, src.height, width, height};
+    const bool sameRun = std::equal(key, key + 6, it->missKey) && it->missFrame + 1 >= frame_;
+    if (!sameRun) {
+      it->missSince = frame_;
+      std::copy(key, key + 6, it->missKey);
+    }
+    it->missFrame = frame_;
+    const bool keep = (copies.empty() && !sameRun) || frame_ - it->missSince >= kFramesBeforeKeeping;
+    if (!keep) return ScaleIntoScratch(uploaded, src, width, height) ? scaleScratch_ : nullptr;
+    if (copies.size() >= kMaxScaledCopies) {
+      auto oldest = std::min_element(copies.begin(), copies.end(),
+                                     [](const auto& a, const auto& b) { return a.used < b.used; });
+      SDL_DestroyTexture(oldest->handle);
+      copies.erase(oldest);
+    }
+    SDL_Texture* handle =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (!handle) return nullptr;
+    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
+    copies.push_back({handle, src.x, src.y, src.width, src.height, width, height, 0, frame_, frame_});
+    match = copies.end() - 1;
+  }
+  match->used = frame_;
+  if (match->version != it->version) {
+    // The same linear filter SDL's scaled copy uses, done once instead of at every draw.
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormat(0, src.width, src.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    void* pixels = nullptr;
+    int pitch = 0;
+    bool done = false;
+    if (from && CopyUploaded(uploaded, src, from) && SDL_LockTexture(match->handle, nullptr, &pixels, &pitch) == 0) {
+      if (SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, SDL_PIXELFORMAT_ARGB8888)) {
+        done = SDL_SoftStretchLinear(from, nullptr, to, nullptr) == 0;
+        SDL_FreeSurface(to);
+      }
+      SDL_UnlockTexture(match->handle);
+    }
+    SDL_FreeSurface(from);
+    if (!done) {
+      LogError("painter: cannot scale {} to {}x{}: {}", texture.Name(), width, height, SDL_GetError());
+      SDL_DestroyTexture(match->handle);
+      copies.erase(match);
+      return nullptr;
+    }
+    match->version = it->version;
+  }
+  return match->handle;
+}
+
 void Painter::DrawCopy(const Texture& texture, const Copy& copy, Color tint) {
   SDL_Texture* handle = Upload(texture);
   if (!handle) return;
+  // SDL lands a copy on whole pixels, its size cut down to whole pixels too; a copy already at
+  // that size is a plain blit, where scaling would cost several times more and allocate.
+  const int width = std::max(1, int(copy.dst.width)), height = std::max(1, int(copy.dst.height));
+  if (software_ && (width != copy.src.width || height != copy.src.height)) {
+    if (SDL_Texture* scaled = ScaledUpload(texture, handle, copy.src, width, height)) {
+      const SDL_Color c = ToSdl(tint);
+      SDL_SetTextureColorMod(scaled, c.r, c.g, c.b);
+      SDL_SetTextureAlphaMod(scaled, c.a);
+      const SDL_Rect area{0, 0, width, height};  // the scratch may be larger
+      const SDL_FRect dst{copy.dst.x, copy.dst.y, float(width), float(height)};
+      SDL_RenderCopyF(renderer_, scaled, &area, &dst);
+      return;
+    }
+  }
   const SDL_Color c = ToSdl(tint);
   SDL_SetTextureColorMod(handle, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(handle, c.a);
@@ -312,6 +453,22 @@ void Painter::DrawPolyline(std::span<const Vec2> points, float width, std::span<
 }
 
 void Painter::FillRect(Rect rect, Color color) {
+  // Whole pixels go through the plain rectangle fill, many times cheaper than two triangles on
+  // the software renderer, and without blending when opaque; the pixels are the same.
+  auto whole = [](float v) { return std::fabs(v - std::round(v)) < 1e-3f; };
+  if (rect.width >= 0 && rect.height >= 0 && whole(rect.x) && whole(rect.y) && whole(rect.width) &&
+      whole(rect.height)) {
+    if (rect.width < 0.5f || rect.height < 0.5f) return;
+    const SDL_Color c = ToSdl(color);
+    if (c.a == 0) return;
+    const SDL_Rect r{int(std::lround(rect.x)), int(std::lround(rect.y)), int(std::lround(rect.width)),
+                     int(std::lround(rect.height))};
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, &r);
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return;
+  }
   const Vec2 corners[4] = {{rect.x, rect.y}, {rect.xMax(), rect.y}, {rect.xMax(), rect.yMax()}, {rect.x, rect.yMax()}};
   FillConvexPolygon(corners, color);
 }
@@ -352,5 +509,7 @@ Image Painter::ReadPixels() {
 bool Painter::SavePng(const std::filesystem::path& file) { return ReadPixels().SavePng(file); }
 
 void Painter::Present() { SDL_RenderPresent(renderer_); }
+
+void Painter::BeginFrame() { ++frame_; }
 
 }  // namespace engine

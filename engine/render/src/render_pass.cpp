@@ -85,7 +85,6 @@ void DrawWorld(Painter& painter, PassState& s) {
   const PixelRect clip = math.PainterClip();
   if (clip.width <= 0 || clip.height <= 0) return;
   painter.SetClip(clip);
-  painter.FillRect({float(clip.x), float(clip.y), float(clip.width), float(clip.height)}, camera->backgroundColor);
 
   s.items.clear();
   s.sequence = 0;
@@ -96,6 +95,11 @@ void DrawWorld(Painter& painter, PassState& s) {
   const Vec2 half{math.HalfWidth(), math.orthographicSize};
   const Bounds view{math.position, Vec3(std::fabs(half.x), std::fabs(half.y), 0)};
   const RenderContext context{painter, math.WorldToPainterMatrix(), math.WorldToScreenMatrix().a};
+  // The background colour is not filled when the first thing drawn (a backdrop) hides it all.
+  auto first = std::find_if(s.items.begin(), s.items.end(),
+                            [&](const DrawItem& item) { return item.renderer->WorldBounds().Intersects(view); });
+  if (first == s.items.end() || !first->renderer->CoversOpaquely(context, clip))
+    painter.FillRect({float(clip.x), float(clip.y), float(clip.width), float(clip.height)}, camera->backgroundColor);
   for (const DrawItem& item : s.items) {
     if (!item.renderer->WorldBounds().Intersects(view)) continue;
     item.renderer->Draw(context);
@@ -146,8 +150,13 @@ Painter* RenderPass::CurrentPainter() { return State().painter; }
 void RenderPass::RenderFrame(Painter& painter) {
   auto& s = State();
   Screen::SetSize(painter.Width(), painter.Height());
+  painter.BeginFrame();
   painter.SetClip(std::nullopt);
-  painter.Clear(Color::Black());
+  // A camera over the whole target paints every pixel opaquely: nothing to clear first.
+  const Camera* camera = Camera::Main();
+  const bool cameraPaintsAll = camera && camera->backgroundColor.a >= 1 &&
+                               camera->Math().PainterClip() == PixelRect{0, 0, painter.Width(), painter.Height()};
+  if (!cameraPaintsAll) painter.Clear(Color::Black());
   DrawWorld(painter, s);
   DrawOverlays(painter, s);
 }

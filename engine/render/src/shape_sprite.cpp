@@ -15,6 +15,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -429,16 +430,49 @@ std::optional<ShapeSpriteImage> RasteriseShapes(const json& doc, std::string_vie
   return out;
 }
 
+namespace {
+
+std::shared_ptr<Sprite> SpriteFrom(const ShapeSpriteImage& raster, std::string_view source) {
+  auto texture = Texture::FromImage(raster.image);
+  if (!texture) return nullptr;
+  texture->SetName(std::string(source));
+  return Sprite::Create(std::move(texture), raster.pivot, raster.pixelsPerUnit);
+}
+
+// Rasterised files, kept across scene loads (which empty the resource cache): rasterising is
+// most of what loading a scene of placeholder art costs. A file that changed is drawn again.
+struct RasterKey {
+  std::filesystem::file_time_type written;
+  std::uintmax_t size = 0;
+};
+struct CachedRaster {
+  RasterKey key;
+  ShapeSpriteImage raster;
+};
+std::unordered_map<std::string, CachedRaster>& RasterCache() {
+  static std::unordered_map<std::string, CachedRaster> cache;
+  return cache;
+}
+
+}  // namespace
+
+void ClearShapeRasterCache() { RasterCache().clear(); }
+
 std::shared_ptr<Sprite> BuildShapeSprite(const json& doc, std::string_view source) {
   auto raster = RasteriseShapes(doc, source);
   if (!raster) return nullptr;
-  auto texture = Texture::FromImage(raster->image);
-  if (!texture) return nullptr;
-  texture->SetName(std::string(source));
-  return Sprite::Create(std::move(texture), raster->pivot, raster->pixelsPerUnit);
+  return SpriteFrom(*raster, source);
 }
 
 std::shared_ptr<Sprite> LoadShapeSprite(const std::filesystem::path& file) {
+  std::error_code sizeError, timeError;
+  const RasterKey key{std::filesystem::last_write_time(file, timeError), std::filesystem::file_size(file, sizeError)};
+  const std::string name = file.string();
+  if (!sizeError && !timeError) {
+    auto it = RasterCache().find(name);
+    if (it != RasterCache().end() && it->second.key.written == key.written && it->second.key.size == key.size)
+      return SpriteFrom(it->second.raster, file.filename().string());
+  }
   std::ifstream in(file);
   if (!in) {
     LogError("{}: cannot open", file.string());
@@ -449,7 +483,11 @@ std::shared_ptr<Sprite> LoadShapeSprite(const std::filesystem::path& file) {
     LogError("{}: not valid JSON", file.string());
     return nullptr;
   }
-  return BuildShapeSprite(doc, file.filename().string());
+  auto raster = RasteriseShapes(doc, file.filename().string());
+  if (!raster) return nullptr;
+  auto sprite = SpriteFrom(*raster, file.filename().string());
+  if (sprite && !sizeError && !timeError) RasterCache()[name] = {key, std::move(*raster)};
+  return sprite;
 }
 
 }  // namespace engine
