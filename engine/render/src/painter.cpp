@@ -208,6 +208,20 @@ std::optional<Painter::Copy> Painter::PlanCopy(const Texture& texture, Rect uv, 
               {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}};
 }
 
+bool Painter::EnsureScratch(int width, int height) {
+  if (scaleScratch_ && scratchWidth_ >= width && scratchHeight_ >= height) return true;
+  const int w = std::max(width, scratchWidth_), h = std::max(height, scratchHeight_);
+  if (scaleScratch_) SDL_DestroyTexture(scaleScratch_);
+  SDL_FreeSurface(scratchTo_);
+  scratchTo_ = nullptr;
+  scaleScratch_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+  scratchWidth_ = scaleScratch_ ? w : 0;
+  scratchHeight_ = scaleScratch_ ? h : 0;
+  if (!scaleScratch_) return false;
+  SDL_SetTextureBlendMode(scaleScratch_, SDL_BLENDMODE_BLEND);
+  return true;
+}
+
 bool Painter::ScaleIntoScratch(SDL_Texture* uploaded, const PixelRect& src, int width, int height) {
   // Both buffers only ever grow, so a steady animation allocates nothing.
   if (!scratchFrom_ || scratchFrom_->w < src.width || scratchFrom_->h < src.height) {
@@ -217,17 +231,7 @@ bool Painter::ScaleIntoScratch(SDL_Texture* uploaded, const PixelRect& src, int 
     scratchFrom_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!scratchFrom_) return false;
   }
-  if (!scaleScratch_ || scratchWidth_ < width || scratchHeight_ < height) {
-    const int w = std::max(width, scratchWidth_), h = std::max(height, scratchHeight_);
-    if (scaleScratch_) SDL_DestroyTexture(scaleScratch_);
-    SDL_FreeSurface(scratchTo_);
-    scratchTo_ = nullptr;
-    scaleScratch_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
-    scratchWidth_ = scaleScratch_ ? w : 0;
-    scratchHeight_ = scaleScratch_ ? h : 0;
-    if (!scaleScratch_) return false;
-    SDL_SetTextureBlendMode(scaleScratch_, SDL_BLENDMODE_BLEND);
-  }
+  if (!EnsureScratch(width, height)) return false;
   if (!CopyUploaded(uploaded, src, scratchFrom_)) return false;
   void* pixels = nullptr;
   int pitch = 0;
@@ -332,6 +336,92 @@ void Painter::DrawCopy(const Texture& texture, const Copy& copy, Color tint) {
   SDL_SetTextureAlphaMod(handle, 255);
 }
 
+bool Painter::IsParallelogram(Vec2 bl, Vec2 br, Vec2 tr, Vec2 tl) {
+  const Vec2 gap = (bl + tr) - (br + tl);
+  return std::fabs(gap.x) < 1e-2f && std::fabs(gap.y) < 1e-2f;
+}
+
+bool Painter::DrawTurned(const Texture& texture, Rect uv, Vec2 origin, Vec2 right, Vec2 up, Color tint) {
+  SDL_Texture* uploaded = Upload(texture);
+  if (!uploaded) return false;
+  // s runs along the texture's u, t along v, both 0..1 over the quad.
+  const Vec2 eu = right - origin, ev = up - origin;
+  const float det = eu.x * ev.y - eu.y * ev.x;
+  if (std::fabs(det) < 1e-6f) return true;  // edge-on: nothing to paint
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  SDL_Rect limit{0, 0, outW, outH};
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    if (!SDL_IntersectRect(&limit, &clip, &limit)) return true;
+  }
+  const Vec2 far = right + ev;
+  const float minX = std::min({origin.x, right.x, up.x, far.x}), maxX = std::max({origin.x, right.x, up.x, far.x});
+  const float minY = std::min({origin.y, right.y, up.y, far.y}), maxY = std::max({origin.y, right.y, up.y, far.y});
+  SDL_Rect box{int(std::floor(minX)), int(std::floor(minY)), 0, 0};
+  box.w = int(std::ceil(maxX)) - box.x;
+  box.h = int(std::ceil(maxY)) - box.y;
+  if (!SDL_IntersectRect(&box, &limit, &box)) return true;
+  if (!EnsureScratch(box.w, box.h)) return false;
+
+  const int tw = texture.Width(), th = texture.Height();
+  // Texel rectangle (top-down rows) the quad shows.
+  const float u0 = uv.xMin() * tw, du = uv.width * tw;
+  const float r0 = (1.0f - uv.yMin()) * th, dr = -uv.height * th;
+  const SDL_Color c = ToSdl(tint);
+  const Uint32 tr = c.r + 1, tg = c.g + 1, tb = c.b + 1, ta = c.a + 1;  // x * (k + 1) >> 8: 255 keeps x
+
+  void* srcPixels = nullptr;
+  int srcPitch = 0;
+  if (SDL_LockTexture(uploaded, nullptr, &srcPixels, &srcPitch) != 0) return false;
+  void* dstPixels = nullptr;
+  int dstPitch = 0;
+  if (SDL_LockTexture(scaleScratch_, nullptr, &dstPixels, &dstPitch) != 0) {
+    SDL_UnlockTexture(uploaded);
+    return false;
+  }
+  // Inverse map from a pixel centre to (s, t), stepped along each row.
+  const float isx = ev.y / det, isy = -ev.x / det, itx = -eu.y / det, ity = eu.x / det;
+  for (int y = 0; y < box.h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(dstPixels) + static_cast<size_t>(y) * dstPitch);
+    const float py = box.y + y + 0.5f - origin.y, px = box.x + 0.5f - origin.x;
+    float s = isx * px + isy * py, t = itx * px + ity * py;
+    for (int x = 0; x < box.w; ++x, s += isx, t += itx) {
+      if (s < 0 || s >= 1 || t < 0 || t >= 1) {
+        row[x] = 0;
+        continue;
+      }
+      // Bilinear between the four texels around the sample, as upright copies are filtered.
+      const float fx = std::clamp(u0 + s * du - 0.5f, 0.0f, float(tw - 1));
+      const float fy = std::clamp(r0 + t * dr - 0.5f, 0.0f, float(th - 1));
+      const int x0 = int(fx), y0 = int(fy);
+      const int x1 = std::min(x0 + 1, tw - 1), y1 = std::min(y0 + 1, th - 1);
+      const Uint32 wx = Uint32((fx - x0) * 256), wy = Uint32((fy - y0) * 256);
+      auto texel = [&](int cx, int cy) {
+        return *reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(srcPixels) +
+                                                static_cast<size_t>(cy) * srcPitch + static_cast<size_t>(cx) * 4);
+      };
+      const Uint32 q00 = texel(x0, y0), q10 = texel(x1, y0), q01 = texel(x0, y1), q11 = texel(x1, y1);
+      auto mix = [&](int shift) {
+        const Uint32 top = ((q00 >> shift) & 255) * (256 - wx) + ((q10 >> shift) & 255) * wx;
+        const Uint32 bottom = ((q01 >> shift) & 255) * (256 - wx) + ((q11 >> shift) & 255) * wx;
+        return (top * (256 - wy) + bottom * wy) >> 16;
+      };
+      const Uint32 pa = (mix(24) * ta) >> 8, pr = (mix(16) * tr) >> 8;
+      const Uint32 pg = (mix(8) * tg) >> 8, pb = (mix(0) * tb) >> 8;
+      row[x] = pa << 24 | pr << 16 | pg << 8 | pb;
+    }
+  }
+  SDL_UnlockTexture(scaleScratch_);
+  SDL_UnlockTexture(uploaded);
+  SDL_SetTextureColorMod(scaleScratch_, 255, 255, 255);
+  SDL_SetTextureAlphaMod(scaleScratch_, 255);
+  const SDL_Rect area{0, 0, box.w, box.h};
+  SDL_RenderCopy(renderer_, scaleScratch_, &area, &box);
+  return true;
+}
+
 void Painter::DrawTriangles(std::span<const Vertex> vertices, std::span<const int> indices, const Texture* texture) {
   if (indices.empty() ? vertices.size() % 3 != 0 : indices.size() % 3 != 0) {
     LogError("painter: {} {} do not make whole triangles", indices.empty() ? vertices.size() : indices.size(),
@@ -363,7 +453,16 @@ void Painter::DrawTriangles(std::span<const Vertex> vertices, std::span<const in
     if (a.uv.y != b.uv.y || b.uv.x != c.uv.x || c.uv.y != d.uv.y || d.uv.x != a.uv.x) continue;
     const Rect uv(a.uv.x, a.uv.y, c.uv.x - a.uv.x, c.uv.y - a.uv.y);
     auto copy = PlanCopy(*texture, uv, {a.position, b.position, c.position, d.position});
-    if (!copy) continue;
+    if (!copy) {
+      // A turned quad: SDL's software triangles cost far more than painting it ourselves and
+      // blitting the result.
+      if (!software_ || !IsParallelogram(a.position, b.position, c.position, d.position)) continue;
+      if (q > pending) Submit(texture, indices.subspan(pending, q - pending));
+      if (!DrawTurned(*texture, uv, a.position, b.position, d.position, a.color))
+        Submit(texture, indices.subspan(q, 6));
+      pending = q + 6;
+      continue;
+    }
     if (q > pending) Submit(texture, indices.subspan(pending, q - pending));
     DrawCopy(*texture, *copy, a.color);
     pending = q + 6;

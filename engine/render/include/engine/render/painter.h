@@ -110,6 +110,11 @@ class Painter {
                             int height);
   // Scales into the top-left of the shared scratch texture, which grows but is never given back.
   bool ScaleIntoScratch(SDL_Texture* uploaded, const PixelRect& src, int width, int height);
+  bool EnsureScratch(int width, int height);
+  static bool IsParallelogram(Vec2 bl, Vec2 br, Vec2 tr, Vec2 tl);
+  // A turned textured quad (corners bottom-left, bottom-right, top-left of uv) painted into the
+  // scratch, texel by texel, and blitted; false when SDL refuses (the caller draws triangles).
+  bool DrawTurned(const Texture& texture, Rect uv, Vec2 origin, Vec2 right, Vec2 up, Color tint);
   void Submit(const Texture* texture, std::span<const int> indices);
 
   SDL_Renderer* renderer_ = nullptr;
