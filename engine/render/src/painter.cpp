@@ -381,36 +381,61 @@ bool Painter::DrawTurned(const Texture& texture, Rect uv, Vec2 origin, Vec2 righ
     SDL_UnlockTexture(uploaded);
     return false;
   }
-  // Inverse map from a pixel centre to (s, t), stepped along each row.
+  // Inverse map from a pixel centre to (s, t), stepped along each row; texel coordinates in
+  // 16.16 fixed point, half a texel back so the four around the sample are blended.
   const float isx = ev.y / det, isy = -ev.x / det, itx = -eu.y / det, ity = eu.x / det;
+  const bool white = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+  const auto* src = static_cast<const uint8_t*>(srcPixels);
+  auto lerp = [](Uint32 a, Uint32 b, Uint32 w) {  // w in 0..256
+    const Uint32 rb = (((a & 0x00FF00FFu) * (256 - w) + (b & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
+    const Uint32 ag = (((a >> 8) & 0x00FF00FFu) * (256 - w) + ((b >> 8) & 0x00FF00FFu) * w) & 0xFF00FF00u;
+    return rb | ag;
+  };
+  const int lastX = (tw - 1) << 16, lastY = (th - 1) << 16;
   for (int y = 0; y < box.h; ++y) {
     auto* row = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(dstPixels) + static_cast<size_t>(y) * dstPitch);
     const float py = box.y + y + 0.5f - origin.y, px = box.x + 0.5f - origin.x;
-    float s = isx * px + isy * py, t = itx * px + ity * py;
-    for (int x = 0; x < box.w; ++x, s += isx, t += itx) {
-      if (s < 0 || s >= 1 || t < 0 || t >= 1) {
-        row[x] = 0;
-        continue;
+    const float s0 = isx * px + isy * py, t0 = itx * px + ity * py;
+    // The part of the row inside the quad: where both s and t are in [0, 1).
+    float lo = 0, hi = float(box.w);
+    auto limit = [&](float v0, float dv) {
+      if (std::fabs(dv) < 1e-12f) {
+        if (v0 < 0 || v0 >= 1) hi = lo;
+        return;
       }
-      // Bilinear between the four texels around the sample, as upright copies are filtered.
-      const float fx = std::clamp(u0 + s * du - 0.5f, 0.0f, float(tw - 1));
-      const float fy = std::clamp(r0 + t * dr - 0.5f, 0.0f, float(th - 1));
-      const int x0 = int(fx), y0 = int(fy);
-      const int x1 = std::min(x0 + 1, tw - 1), y1 = std::min(y0 + 1, th - 1);
-      const Uint32 wx = Uint32((fx - x0) * 256), wy = Uint32((fy - y0) * 256);
-      auto texel = [&](int cx, int cy) {
-        return *reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(srcPixels) +
-                                                static_cast<size_t>(cy) * srcPitch + static_cast<size_t>(cx) * 4);
-      };
-      const Uint32 q00 = texel(x0, y0), q10 = texel(x1, y0), q01 = texel(x0, y1), q11 = texel(x1, y1);
-      auto mix = [&](int shift) {
-        const Uint32 top = ((q00 >> shift) & 255) * (256 - wx) + ((q10 >> shift) & 255) * wx;
-        const Uint32 bottom = ((q01 >> shift) & 255) * (256 - wx) + ((q11 >> shift) & 255) * wx;
-        return (top * (256 - wy) + bottom * wy) >> 16;
-      };
-      const Uint32 pa = (mix(24) * ta) >> 8, pr = (mix(16) * tr) >> 8;
-      const Uint32 pg = (mix(8) * tg) >> 8, pb = (mix(0) * tb) >> 8;
-      row[x] = pa << 24 | pr << 16 | pg << 8 | pb;
+      const float a = -v0 / dv, b = (1 - v0) / dv;
+      lo = std::max(lo, std::min(a, b));
+      hi = std::min(hi, std::max(a, b));
+    };
+    limit(s0, isx);
+    limit(t0, itx);
+    const int x0 = std::clamp(int(std::floor(lo)), 0, box.w), x1 = std::clamp(int(std::ceil(hi)), x0, box.w);
+    std::fill(row, row + x0, 0u);
+    std::fill(row + x1, row + box.w, 0u);
+    // Only the ends of the run can fall outside by rounding; they are checked exactly.
+    auto inside = [&](int x) {
+      const float sx = s0 + isx * x, tx = t0 + itx * x;
+      return sx >= 0 && sx < 1 && tx >= 0 && tx < 1;
+    };
+    int first = x0, last = x1;
+    while (first < last && !inside(first)) row[first++] = 0;
+    while (last > first && !inside(last - 1)) row[--last] = 0;
+    const float sFirst = s0 + isx * first, tFirst = t0 + itx * first;
+    int fx = int((u0 + sFirst * du - 0.5f) * 65536.0f), fy = int((r0 + tFirst * dr - 0.5f) * 65536.0f);
+    const int dfx = int(isx * du * 65536.0f), dfy = int(itx * dr * 65536.0f);
+    for (int x = first; x < last; ++x, fx += dfx, fy += dfy) {
+      const int cfx = std::clamp(fx, 0, lastX), cfy = std::clamp(fy, 0, lastY);
+      const int cx = cfx >> 16, cy = cfy >> 16;
+      const int nx = std::min(cx + 1, tw - 1);
+      const auto* top = reinterpret_cast<const Uint32*>(src + static_cast<size_t>(cy) * srcPitch);
+      const auto* bottom = reinterpret_cast<const Uint32*>(src + static_cast<size_t>(std::min(cy + 1, th - 1)) * srcPitch);
+      const Uint32 wx = Uint32(cfx >> 8) & 255, wy = Uint32(cfy >> 8) & 255;
+      Uint32 p = lerp(lerp(top[cx], top[nx], wx), lerp(bottom[cx], bottom[nx], wx), wy);
+      if (!white) {
+        p = (((p >> 24) * ta) >> 8) << 24 | ((((p >> 16) & 255) * tr) >> 8) << 16 |
+            ((((p >> 8) & 255) * tg) >> 8) << 8 | (((p & 255) * tb) >> 8);
+      }
+      row[x] = p;
     }
   }
   SDL_UnlockTexture(scaleScratch_);
