@@ -1,22 +1,19 @@
 """Placeholder art of the dentist: vector-shape sprites and frame clips under
-content/resources/dentist/. Every character is a friendly shape in its own colour with its name;
-tools, germs, food bits, cavities, holes, molars and implants are shapes a child can tell apart.
-
-Sprite coordinates are pixels from the texture's centre, y up. `origin` says which pixel is the
-sprite's pivot, so a tool's working tip (or a character's middle) sits on its object's position.
+content/resources/dentist/. The characters themselves are the shared cast (scenelib.cast); here
+are the close-up mouths, tools, germs, food bits, cavities, holes, molars and implants, the rooms,
+the panel and the card, all shapes a child can tell apart.
 """
 
 import math
 
-# Characters: short id, Korean and English names, main, dark and light colours, and the kind of
-# animal their ears make.
-PATIENTS = [
-    ("wexo", "웩소", "Wexo", "#5aa9e6", "#2c5d8a", "#d4ebfb", "bear"),
-    ("ruvo", "루보", "Ruvo", "#f39c4a", "#a85a1c", "#fde3c8", "fox"),
-    ("zuna", "주나", "Zuna", "#f08fb4", "#a8466e", "#fde0ea", "bunny"),
-    ("bima", "비마", "Bima", "#7cc86a", "#3f7a33", "#e0f3d8", "frog"),
-]
-INK = "#3b2a20"
+from scenelib import cast
+from scenelib.shapes import (INK, arc, circle, ellipse, line, poly, rotate, rrect, scaled, sprite, star,
+                             text)
+
+CAST = cast.ART
+# The four patients in DentistLobby.ECharacter order.
+PATIENTS = [c for pid in ("wexo", "ruvo", "zuna", "bima") for c in cast.ANIMALS if c[0] == pid]
+
 TOOTH = "#ffffff"
 TOOTH_EDGE = "#c9bfb3"
 
@@ -37,156 +34,8 @@ def lower(x):
 MOLAR_SLOTS = [lower(-3.15), upper(3.15)]
 
 
-def sprite(shapes, size, origin=(0, 0), ppu=None):
-    doc = {"size": list(size)}
-    if origin != (0, 0):
-        doc["pivot"] = [round(0.5 + origin[0] / size[0], 4), round(0.5 + origin[1] / size[1], 4)]
-    if ppu:
-        doc["pixelsPerUnit"] = ppu
-    doc["shapes"] = shapes
-    return doc
-
-
-def circle(c, r, fill=None, outline=None, width=None):
-    s = {"type": "circle", "center": list(c), "radius": r}
-    return _paint(s, fill, outline, width)
-
-
-def ellipse(c, radii, fill=None, outline=None, width=None, rotation=None):
-    s = {"type": "ellipse", "center": list(c), "radii": list(radii)}
-    if rotation:
-        s["rotation"] = rotation
-    return _paint(s, fill, outline, width)
-
-
-def rrect(c, size, radius, fill=None, outline=None, width=None, rotation=None):
-    s = {"type": "roundedRect", "center": list(c), "size": list(size), "radius": radius}
-    if rotation:
-        s["rotation"] = rotation
-    return _paint(s, fill, outline, width)
-
-
-def poly(points, fill=None, outline=None, width=None):
-    return _paint({"type": "polygon", "points": [list(p) for p in points]}, fill, outline, width)
-
-
-def line(points, width, colour):
-    return {"type": "line", "points": [list(p) for p in points], "width": width, "fill": colour}
-
-
-def arc(c, r, start, end, width, colour):
-    return {"type": "arc", "center": list(c), "radius": r, "from": start, "to": end, "width": width, "fill": colour}
-
-
-def star(c, outer, inner, fill, outline=None, width=None, points=5, rotation=None):
-    s = {"type": "star", "center": list(c), "points": points, "outerRadius": outer, "innerRadius": inner}
-    if rotation:
-        s["rotation"] = rotation
-    return _paint(s, fill, outline, width)
-
-
-def text(t, size, c=(0, 0), fill=INK, bold=True, outline=None, width=None):
-    s = {"type": "text", "text": t, "size": size, "bold": bold, "center": list(c), "fill": fill}
-    if outline:
-        s["outline"] = outline
-        s["outlineWidth"] = width or 2
-    return s
-
-
-def _paint(s, fill, outline, width):
-    if fill:
-        s["fill"] = fill
-    if outline:
-        s["outline"] = outline
-        s["outlineWidth"] = width or 4
-    return s
-
-
-def rotate(p, degrees):
-    a = math.radians(degrees)
-    return (p[0] * math.cos(a) - p[1] * math.sin(a), p[0] * math.sin(a) + p[1] * math.cos(a))
-
 
 # ---------------------------------------------------------------- characters
-
-def ears(kind, colour, dark, light, cx, cy, r):
-    """Ears (and the frog's bumps) behind a head of radius r centred at (cx, cy)."""
-    k = r / 72
-    if kind == "bear":
-        return [s for sx in (-1, 1) for s in (
-            circle((cx + sx * 54 * k, cy + 56 * k), 27 * k, colour, dark, 4 * k),
-            circle((cx + sx * 54 * k, cy + 56 * k), 13 * k, light))]
-    if kind == "fox":
-        out = []
-        for sx in (-1, 1):
-            out.append(poly([(cx + sx * 66 * k, cy + 20 * k), (cx + sx * 52 * k, cy + 104 * k),
-                             (cx + sx * 12 * k, cy + 58 * k)], colour, dark, 4 * k))
-            out.append(poly([(cx + sx * 54 * k, cy + 36 * k), (cx + sx * 49 * k, cy + 84 * k),
-                             (cx + sx * 26 * k, cy + 58 * k)], light))
-        return out
-    if kind == "bunny":
-        return [s for sx in (-1, 1) for s in (
-            ellipse((cx + sx * 30 * k, cy + 104 * k), (19 * k, 52 * k), colour, dark, 4 * k, rotation=-sx * 8),
-            ellipse((cx + sx * 30 * k, cy + 104 * k), (9 * k, 38 * k), light, rotation=-sx * 8))]
-    return [circle((cx + sx * 40 * k, cy + 58 * k), 27 * k, colour, dark, 4 * k) for sx in (-1, 1)]
-
-
-def muzzle(kind, light, dark, cx, cy, k):
-    if kind == "fox":
-        return [ellipse((cx, cy - 30 * k), (40 * k, 28 * k), light)]
-    if kind == "bear":
-        return [ellipse((cx, cy - 26 * k), (30 * k, 22 * k), light), ellipse((cx, cy - 16 * k), (9 * k, 7 * k), INK)]
-    if kind == "bunny":
-        return [ellipse((cx, cy - 12 * k), (7 * k, 5 * k), "#d65a86")]
-    return []
-
-
-def patient_head(p):
-    pid, ko, en, colour, dark, light, kind = p
-    shapes = ears(kind, colour, dark, light, 0, 0, 72)
-    shapes.append(circle((0, 0), 72, colour, dark, 4))
-    shapes += muzzle(kind, light, dark, 0, 0, 1)
-    shapes += [ellipse((sx * 46, -18), (11, 7), "#ff9a9a") for sx in (-1, 1)]
-    return sprite(shapes, (230, 300), origin=(0, -40))
-
-
-def patient_body(p):
-    pid, ko, en, colour, dark, light, kind = p
-    shapes = [
-        ellipse((-50, -44), (22, 14), colour, dark, 4),
-        ellipse((50, -44), (22, 14), colour, dark, 4),
-        ellipse((0, 0), (58, 54), colour, dark, 4),
-        ellipse((0, -6), (34, 32), light),
-        ellipse((-56, 8), (14, 26), colour, dark, 4, rotation=-20),
-        ellipse((56, 8), (14, 26), colour, dark, 4, rotation=20),
-    ]
-    return sprite(shapes, (170, 150))
-
-
-def name_plate(ko, en, colour, dark, width=210):
-    shapes = [rrect((0, 0), (width, 50), 18, "#ffffff", dark, 4),
-              text(f"{ko} {en}", 26, fill=dark)]
-    return sprite(shapes, (width + 10, 60))
-
-
-FACE_PARTS = {
-    "eyes_open": [ellipse((sx * 26, 14), (8, 11), INK) for sx in (-1, 1)]
-    + [circle((sx * 26 + 3, 19), 3, "#ffffff") for sx in (-1, 1)],
-    "eyes_closed": [arc((sx * 26, 18), 10, 200, 340, 4, INK) for sx in (-1, 1)],
-    "eyes_happy": [arc((sx * 26, 8), 10, 20, 160, 5, INK) for sx in (-1, 1)],
-    "eyes_sad": [ellipse((sx * 26, 12), (7, 9), INK) for sx in (-1, 1)]
-    + [line([(sx * 16, 30), (sx * 36, 24)], 4, INK) for sx in (-1, 1)]
-    + [ellipse((-34, -2), (4, 6), "#7fc8ff")],
-    "mouth_frown": [arc((0, -44), 14, 30, 150, 5, INK)],
-    "mouth_grin": [poly([(-20, -28), (20, -28), (14, -40), (0, -46), (-14, -40)], INK),
-                   ellipse((0, -41), (8, 4), "#ff7b8a")],
-    "mouth_open": [ellipse((0, -36), (12, 14), INK), ellipse((0, -43), (7, 5), "#ff7b8a")],
-}
-
-
-def face_part(name):
-    return sprite(FACE_PARTS[name], (160, 130))
-
 
 def cold_pack():
     # The ice pack a patient with toothache holds to the cheek.
@@ -195,37 +44,12 @@ def cold_pack():
                   (80, 80))
 
 
-def doctor_sprites():
-    skin, skin_dark = "#c98b55", "#7a4f2b"
-    coat, coat_edge = "#ffffff", "#7b8a9a"
-    head = [circle((sx * 58, 40), 20, skin, skin_dark, 4) for sx in (-1, 1)]
-    head += [circle((0, 0), 70, skin, skin_dark, 4),
-             ellipse((0, -26), (30, 20), "#e4b48a"),
-             ellipse((0, -16), (9, 7), INK),
-             rrect((0, 62), (110, 14), 6, "#8a9aaa"),
-             circle((0, 58), 22, "#e8eef5", "#8a9aaa", 4), circle((0, 58), 8, "#ffffff")]
-    body = [rrect((0, 0), (150, 170), 50, coat, coat_edge, 4),
-            poly([(-28, 84), (28, 84), (0, 30)], "#9fd3e8"),
-            line([(-26, 76), (-10, 10), (10, 10), (26, 76)], 5, "#4a5a6a"),
-            circle((0, 8), 9, "#b8c4d0", "#4a5a6a", 3),
-            rrect((-40, -30), (34, 30), 6, "#eaf2f8", coat_edge, 3),
-            ellipse((-36, -92), (28, 14), "#4a5a6a"), ellipse((36, -92), (28, 14), "#4a5a6a")]
-    arm = [rrect((0, -50), (34, 110), 17, coat, coat_edge, 4), circle((0, -104), 16, skin, skin_dark, 4)]
-    return {
-        "gando_head": sprite(head, (200, 200)),
-        "gando_body": sprite(body, (180, 220)),
-        # Pivot at the shoulder so "go" can swing it.
-        "gando_arm": sprite(arm, (60, 250)),
-        "gando_plate": name_plate("간도 선생님", "Dr. Gando", "#4a90d9", "#2c5d8a", width=290),
-    }
-
-
 def big_face(p, molars_out):
     """The patient's face, close up with the mouth wide open (50 pixels a unit)."""
     pid, ko, en, colour, dark, light, kind = p
     u = 50
     cx, cy, r = 0, -30, 275
-    shapes = ears(kind, colour, dark, light, cx, cy + 10, r)
+    shapes = cast.ears(kind, colour, dark, light, cx, cy + 10, r)
     shapes.append(circle((cx, cy), r, colour, dark, 8))
     shapes += [ellipse((sx * 3.7 * u, 1.5 * u), (38, 22), "#ff9a9a") for sx in (-1, 1)]
     # Mouth, gums, tongue.
@@ -390,28 +214,12 @@ def panel_sprites():
     for n in TOOLS:
         shapes = [circle((0, 0), 66, "#ffffff", "#7fb8d8", 5)]
         for s in tool_shapes(n):
-            shapes.append(_scaled(s, 0.42, (-8, 14)))
+            shapes.append(scaled(s, 0.42, (-8, 14)))
         shapes.append(text(labels[n], 22, (0, -46), fill="#2c5d8a"))
         out["icon_" + n] = sprite(shapes, (140, 140))
     out["check"] = sprite([circle((0, 0), 26, "#4cbf5a", "#2a7a34", 4),
                            line([(-12, 0), (-3, -10), (13, 10)], 7, "#ffffff")], (60, 60))
     return out
-
-
-def _scaled(shape, k, shift):
-    """The shape shrunk by k about the origin, then moved by shift (for the panel's icons)."""
-    s = dict(shape)
-    if "center" in s:
-        s["center"] = [shape["center"][0] * k + shift[0], shape["center"][1] * k + shift[1]]
-    if isinstance(s.get("points"), list):
-        s["points"] = [[x * k + shift[0], y * k + shift[1]] for x, y in shape["points"]]
-    for key in ("radius", "outerRadius", "innerRadius", "outlineWidth", "width"):
-        if key in s:
-            s[key] = round(shape[key] * k, 2)
-    for key in ("size", "radii"):
-        if key in s:
-            s[key] = [shape[key][0] * k, shape[key][1] * k]
-    return s
 
 
 # ---------------------------------------------------------------- rooms, mark, card, hints
@@ -481,18 +289,12 @@ def hint_arrow(direction):
 def all_sprites():
     out = {}
     for p in PATIENTS:
-        pid, ko, en, colour, dark, light, kind = p
-        out[pid + "_head"] = patient_head(p)
-        out[pid + "_body"] = patient_body(p)
-        out[pid + "_plate"] = name_plate(ko, en, colour, dark)
+        pid = p[0]
         molars = MOLAR_SLOTS if pid in ("ruvo", "bima") else []
         out[pid + "_face"] = big_face(p, molars)
-    for name in FACE_PARTS:
-        out[name] = face_part(name)
     out["cold_pack"] = cold_pack()
     out["eyes_big_open"] = big_eyes(False)
     out["eyes_big_closed"] = big_eyes(True)
-    out.update(doctor_sprites())
     out.update(germ_sprites())
     out.update(target_sprites())
     out.update(tool_sprites())
@@ -518,28 +320,28 @@ def patient_lobby_clip(pid):
                  {"frame": 27, "offset": [0, 0.72]}, {"frame": 30, "offset": [0, 0.52]},
                  {"frame": 33, "offset": [0, 0.66]}, {"frame": 35, "offset": [0, 0.52]}]
     face = lambda base, happy, extra=(): {
-        "name": base.split("_")[0], "sprite": ART + base, "offset": [0, 0.52],
+        "name": base.split("_")[0], "sprite": CAST + base, "offset": [0, 0.52],
         "keys": [{"frame": 6, "rotation": -5}, {"frame": 12, "rotation": 0}, {"frame": 18, "rotation": 5},
                  {"frame": 23, "rotation": 0}, *extra,
-                 {"frame": 24, "sprite": ART + happy}, {"frame": 27, "offset": [0, 0.72]},
+                 {"frame": 24, "sprite": CAST + happy}, {"frame": 27, "offset": [0, 0.72]},
                  {"frame": 30, "offset": [0, 0.52]}, {"frame": 33, "offset": [0, 0.66]},
                  {"frame": 35, "offset": [0, 0.52]}]}
     return {
         "frameCount": 36, "frameRate": 12,
         "sequences": {"waiting": [0, 23], "finish": [24, 35]},
         "parts": [
-            {"name": "body", "sprite": ART + pid + "_body", "offset": [0, -0.55],
+            {"name": "body", "sprite": CAST + pid + "_body", "offset": [0, -0.55],
              "keys": [{"frame": 27, "offset": [0, -0.4], "scale": [0.95, 1.06]},
                       {"frame": 30, "offset": [0, -0.55], "scale": [1.06, 0.94]},
                       {"frame": 33, "offset": [0, -0.45], "scale": 1}, {"frame": 35, "offset": [0, -0.55]}]},
-            {"name": "head", "sprite": ART + pid + "_head", "offset": [0, 0.52], "keys": head_keys},
-            face("eyes_sad", "eyes_happy", [{"frame": 20, "sprite": ART + "eyes_closed"},
-                                            {"frame": 22, "sprite": ART + "eyes_sad"}]),
+            {"name": "head", "sprite": CAST + pid + "_head", "offset": [0, 0.52], "keys": head_keys},
+            face("eyes_sad", "eyes_happy", [{"frame": 20, "sprite": CAST + "eyes_closed"},
+                                            {"frame": 22, "sprite": CAST + "eyes_sad"}]),
             face("mouth_frown", "mouth_grin"),
             {"name": "pack", "sprite": ART + "cold_pack", "offset": [0.62, 0.3],
              "keys": [{"frame": 6, "offset": [0.6, 0.34]}, {"frame": 18, "offset": [0.64, 0.26]},
                       {"frame": 23, "offset": [0.62, 0.3]}, {"frame": 24, "visible": False}]},
-            {"name": "plate", "sprite": ART + pid + "_plate", "offset": [0, -1.45]},
+            {"name": "plate", "sprite": CAST + pid + "_plate", "offset": [0, -1.45]},
         ],
     }
 
@@ -550,30 +352,30 @@ def doctor_clip():
         "frameCount": 48, "frameRate": 12,
         "sequences": {"idle": [0, 23], "go": [24, 35], "go_loop": [36, 47]},
         "parts": [
-            {"name": "body", "sprite": ART + "gando_body", "offset": [0, -0.6],
+            {"name": "body", "sprite": CAST + "gando_body", "offset": [0, -0.6],
              "keys": [{"frame": 12, "scale": [1.0, 1.03]}, {"frame": 23, "scale": 1},
                       {"frame": 39, "offset": [0, -0.5]}, {"frame": 42, "offset": [0, -0.6]},
                       {"frame": 45, "offset": [0, -0.5]}, {"frame": 47, "offset": [0, -0.6]}]},
-            {"name": "arm", "sprite": ART + "gando_arm", "offset": [0.62, 0.05], "rotation": 8,
+            {"name": "arm", "sprite": CAST + "gando_arm", "offset": [0.62, 0.05], "rotation": 8,
              "keys": [arm_up, {"frame": 35, "rotation": 135},
                       {"frame": 36, "rotation": 120}, {"frame": 42, "rotation": 150}, {"frame": 47, "rotation": 120}]},
-            {"name": "head", "sprite": ART + "gando_head", "offset": [0, 0.75],
+            {"name": "head", "sprite": CAST + "gando_head", "offset": [0, 0.75],
              "keys": [{"frame": 12, "offset": [0, 0.78]}, {"frame": 23, "offset": [0, 0.75]},
                       {"frame": 39, "offset": [0, 0.85]}, {"frame": 42, "offset": [0, 0.75]},
                       {"frame": 45, "offset": [0, 0.85]}, {"frame": 47, "offset": [0, 0.75]}]},
-            {"name": "eyes", "sprite": ART + "eyes_open", "offset": [0, 0.75],
-             "keys": [{"frame": 12, "offset": [0, 0.78]}, {"frame": 18, "sprite": ART + "eyes_closed"},
-                      {"frame": 20, "sprite": ART + "eyes_open"}, {"frame": 23, "offset": [0, 0.75]},
-                      {"frame": 24, "sprite": ART + "eyes_happy"},
-                      {"frame": 36, "sprite": ART + "eyes_happy"}, {"frame": 39, "offset": [0, 0.85]},
+            {"name": "eyes", "sprite": CAST + "eyes_open", "offset": [0, 0.75],
+             "keys": [{"frame": 12, "offset": [0, 0.78]}, {"frame": 18, "sprite": CAST + "eyes_closed"},
+                      {"frame": 20, "sprite": CAST + "eyes_open"}, {"frame": 23, "offset": [0, 0.75]},
+                      {"frame": 24, "sprite": CAST + "eyes_happy"},
+                      {"frame": 36, "sprite": CAST + "eyes_happy"}, {"frame": 39, "offset": [0, 0.85]},
                       {"frame": 42, "offset": [0, 0.75]}, {"frame": 45, "offset": [0, 0.85]},
                       {"frame": 47, "offset": [0, 0.75]}]},
-            {"name": "mouth", "sprite": ART + "mouth_grin", "offset": [0, 0.8],
+            {"name": "mouth", "sprite": CAST + "mouth_grin", "offset": [0, 0.8],
              "keys": [{"frame": 12, "offset": [0, 0.83]}, {"frame": 23, "offset": [0, 0.8]},
-                      {"frame": 24, "sprite": ART + "mouth_open"}, {"frame": 30, "sprite": ART + "mouth_grin"},
+                      {"frame": 24, "sprite": CAST + "mouth_open"}, {"frame": 30, "sprite": CAST + "mouth_grin"},
                       {"frame": 39, "offset": [0, 0.9]}, {"frame": 42, "offset": [0, 0.8]},
                       {"frame": 45, "offset": [0, 0.9]}, {"frame": 47, "offset": [0, 0.8]}]},
-            {"name": "plate", "sprite": ART + "gando_plate", "offset": [0, -1.85]},
+            {"name": "plate", "sprite": CAST + "gando_plate", "offset": [0, -1.85]},
         ],
     }
 
@@ -588,7 +390,7 @@ def mouth_clip(pid):
             {"name": "eyes", "sprite": ART + "eyes_big_open", "offset": [0, 3.5],
              "keys": [{"frame": 30, "sprite": ART + "eyes_big_closed"},
                       {"frame": 32, "sprite": ART + "eyes_big_open"}]},
-            {"name": "plate", "sprite": ART + pid + "_plate", "offset": [-6.9, 4.3]},
+            {"name": "plate", "sprite": CAST + pid + "_plate", "offset": [-6.9, 4.3]},
         ],
     }
 

@@ -1,7 +1,6 @@
-#!/usr/bin/env python3
 """Generates the dentist's content: its placeholder art and clips, its object templates, the
-sound table and the scene content/scenes/Dentist.json. The output is committed; the game loads
-it as it stands. Run from anywhere: python3 tools/scenegen/dentist_scene.py
+sound table, its narration lines and the scene content/scenes/Dentist.json. The output is
+committed; the game loads it as it stands. Run from anywhere: python3 tools/scenegen/dentist_scene.py
 """
 
 import os
@@ -10,13 +9,12 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import dentist_art as art  # noqa: E402
-import jsonfmt  # noqa: E402
+from scenelib import cast, check, output, sounds  # noqa: E402
+from scenelib.scene import Res, main_camera, obj, particle, ref, start_object  # noqa: E402
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-CONTENT = os.path.join(ROOT, "content")
-RES = "dentist/"
-ART = art.ART
-CLIPS = RES + "clips/"
+R = Res("dentist/")
+sprite_renderer, clip, animation, instance = R.sprite_renderer, R.clip, R.animation, R.instance
+CLIPS = R.clips
 
 PATIENT_NAMES = ["Wexo", "Ruvo", "Zuna", "Bima"]  # in ECharacter order
 EXTRACT_PATIENTS = {"Ruvo", "Bima"}
@@ -24,57 +22,6 @@ EXTRACT_PATIENTS = {"Ruvo", "Bima"}
 # Sorting orders, back to front.
 ORDER_ROOM, ORDER_FACE, ORDER_SOCKET, ORDER_HOLE, ORDER_CAVITY, ORDER_MOLAR = -100, -50, 1, 2, 3, 4
 ORDER_GRAB, ORDER_DIRT, ORDER_GERM, ORDER_IMPLANT, ORDER_TOOL, ORDER_PANEL = 6, 7, 8, 9, 20, 30
-
-
-def ref(path, component=None):
-    r = {"ref": path}
-    if component:
-        r["component"] = component
-    return r
-
-
-def obj(name, components=(), children=(), position=None, active=True, **extra):
-    o = {"name": name}
-    if not active:
-        o["active"] = False
-    if position is not None:
-        o["position"] = [round(v, 3) for v in position]
-    o.update(extra)
-    if components:
-        o["components"] = list(components)
-    if children:
-        o["children"] = list(children)
-    return o
-
-
-def sprite_renderer(sprite, order, layer=None, enabled=True, **fields):
-    f = {"sprite": ART + sprite, "sortingOrder": order}
-    if layer:
-        f["sortingLayerName"] = layer
-    if not enabled:
-        f["enabled"] = False
-    f.update(fields)
-    return {"SpriteRenderer": f}
-
-
-def clip(clip_name, sequence=None, order=0, loop=True, auto=True, shown=True, layer=None):
-    """A frame clip with its controller and the renderer it draws through."""
-    clip_fields = {"clip": CLIPS + clip_name}
-    if sequence:
-        clip_fields["sequence"] = sequence
-    mesh = {"sortingOrder": order}
-    if layer:
-        mesh["sortingLayerName"] = layer
-    if not shown:
-        mesh["enabled"] = False
-    return [{"MeshRenderer": mesh}, {"FrameClip": clip_fields},
-            {"FrameClipController": {"autoPlay": auto, "loopMode": "Loop" if loop else "Once"}}]
-
-
-def animation(name, clip_name, sequence, order, loop, shown):
-    """One named animation of a FlashObject: a child with its own clip."""
-    return obj(name, [{"SwfSimpleAnimation": {"animName": name}}]
-               + clip(clip_name, sequence, order, loop=loop, auto=False, shown=shown))
 
 
 # ---------------------------------------------------------------- templates
@@ -165,12 +112,6 @@ TEMPLATES = {
 }
 
 
-def instance(template, name, position, **extra):
-    o = {"template": RES + template, "name": name, "position": [round(v, 3) for v in position]}
-    o.update(extra)
-    return o
-
-
 # ---------------------------------------------------------------- placements
 
 def on_tooth(pos, towards_crown=0.12):
@@ -221,15 +162,6 @@ def mouth(name):
     return obj(name, children=children, active=False)
 
 
-def particle(name, colour, colour2, **settings):
-    fields = {"looping": True, "rate": 24, "lifetime": {"min": 0.4, "max": 0.7}, "speed": {"min": 1, "max": 2.2},
-              "direction": 90, "spread": 360, "startSize": {"min": 0.1, "max": 0.22},
-              "startColor": colour, "startColor2": colour2, "space": "World", "maxParticles": 120}
-    fields.update(settings)
-    return obj(name, [{"MeshRenderer": {"sortingLayerName": "WorldUI", "sortingOrder": 5}},
-                      {"ParticleEmitter": fields}], active=False)
-
-
 def tool(i):
     root_children = []
     if TOOL_NAMES[i] == "WaterFloss":
@@ -258,7 +190,7 @@ def dental_care():
         "data": "Data/DentistData",
         "characterRoots": [ref(f"{CARE}/Mouths/{n}") for n in PATIENT_NAMES],
         "screenInput": ref(f"{CARE}/ScreenInput", "UserInput"),
-        "germDatas": [{"clipAsset": CLIPS + c, "die": ART + c + "_die", "soundKey": k} for c, k in GERM_KINDS],
+        "germDatas": [{"clipAsset": CLIPS + c, "die": R.sprite(c + "_die"), "soundKey": k} for c, k in GERM_KINDS],
         "germTemplates": [ref(f"{CARE}/Templates/Germ{i + 1}", "FlashObject") for i in range(len(GERMS))],
         "dirtyTemplates": [ref(f"{CARE}/Templates/FoodDirt{i + 1}", "FlashObject") for i in range(len(DIRT))],
         "cavityGroups": [{"chr": n, "cavities": [ref(f"{CARE}/Mouths/{n}/Cavities/Cavity{i + 1}", "FlashObject")
@@ -365,25 +297,63 @@ def lobby():
 
 
 def scene():
-    return {"objects": [
-        obj("Main Camera", [
-            {"Camera": {"orthographicSize": 5, "backgroundColor": "#1d2a36"}},
-            {"CameraController": {}},
-            {"CameraAspectSetter": {"aspectRatio": "Aspect_16_9"}},
-            {"LoadSoundData": {"data": "Dentist"}},
-        ], position=(0, 0, -10), tag="MainCamera"),
-        # Start-up settings when the dentist is the first scene of the process (it runs once).
-        obj("Start", [{"DataInitializer": {}}]),
-        lobby(),
-        dental_care(),
-    ]}
+    return {"objects": [main_camera("Dentist"), start_object(), lobby(), dental_care()]}
 
 
 # ---------------------------------------------------------------- sounds
 
-NARRATION = ["intro", "comein", "remove_germ", "remove_food", "remove_cavity", "fill_hole", "extract_cavity",
-             "patient", "welldone", "awesome", "good", "through", "newteeth", "donehere", "dental_success",
-             "thx_wx", "thx_rvq", "thx_zna", "thx_bma", "ouch_wx", "ouch_rvq", "ouch_zna", "ouch_bma"]
+# ---------------------------------------------------------------- sounds
+
+# The waiting room, Doctor Gando and the four patients: Wexo, Ruvo, Zuna and Bima. Each clip
+# carries the scene's name; the steps play them by these keys.
+NARRATION = [
+    ("intro", "치과에 온 걸 환영해요! 이가 아픈 친구들이 기다리고 있어요. 누구부터 치료해 줄까요? 친구를 눌러 주세요.",
+     "Welcome to the dentist! Some friends with sore teeth are waiting. Who shall we help first? Tap a friend."),
+    ("comein", "어서 들어오세요!",
+     "Come on in!"),
+    ("remove_germ", "이에 세균이 잔뜩 붙어 있어요. 소독기를 세균 위에 대고 기다려 주세요.",
+     "Germs are all over the teeth. Hold the sterilizer on each germ."),
+    ("remove_food", "이 사이에 음식물이 끼었어요. 물총을 대고 깨끗이 씻어 내요.",
+     "Food is stuck between the teeth. Hold the water floss on it to wash it out."),
+    ("remove_cavity", "까만 충치가 보여요. 드릴을 대고 충치를 갈아 내요.",
+     "I can see dark cavities. Hold the drill on them to clear them away."),
+    ("fill_hole", "충치를 갈아 낸 자리를 메워 줘요.",
+     "Now let's fill the holes where the cavities were."),
+    ("extract_cavity", "흔들리는 어금니가 있어요. 집게로 어금니를 꽉 잡아요.",
+     "Some back teeth are loose. Hold the forceps on a wobbly tooth to grab it."),
+    ("patient", "조금만 참아요. 정말 잘하고 있어요!",
+     "Hang in there. You're doing really well!"),
+    ("welldone", "세균을 모두 물리쳤어요!",
+     "All the germs are gone!"),
+    ("awesome", "와, 이 사이가 깨끗해졌어요!",
+     "Wow, nice and clean between the teeth!"),
+    ("good", "좋아요, 구멍을 모두 메웠어요!",
+     "Good, every hole is filled!"),
+    ("through", "흔들리던 이를 모두 뽑았어요!",
+     "All the loose teeth are out!"),
+    ("newteeth", "이제 새 이를 빈자리에 넣어 줘요.",
+     "Now put the new teeth into the empty places."),
+    ("donehere", "치료가 모두 끝났어요!",
+     "All done here!"),
+    ("dental_success", "치과 치료 성공! 매일매일 이를 잘 닦아요.",
+     "The check-up is a success! Brush your teeth every day."),
+    ("thx_wx", "고마워요, 간도 선생님! 이제 하나도 안 아파요.",
+     "Thank you, Doctor Gando! It doesn't hurt at all now."),
+    ("thx_rvq", "고마워요! 새 이가 정말 튼튼해요.",
+     "Thank you! My new teeth feel so strong."),
+    ("thx_zna", "고마워요! 이가 반짝반짝 빛나요.",
+     "Thank you! My teeth are sparkling."),
+    ("thx_bma", "고마워요, 선생님! 이제 마음껏 웃을 수 있어요.",
+     "Thank you, doctor! Now I can smile all I want."),
+    ("ouch_wx", "아야!",
+     "Ouch!"),
+    ("ouch_rvq", "앗, 따끔해!",
+     "Oh, that stings!"),
+    ("ouch_zna", "아야야!",
+     "Ow, ow!"),
+    ("ouch_bma", "으앗, 간지러워!",
+     "Eek, that tickles!"),
+]
 
 # key: (clip, loop, volume, overlap). The effects use the shared tones.
 EFFECTS = {
@@ -401,29 +371,26 @@ EFFECTS = {
 }
 
 
-def row(category2, kind, key, file_name, localize=False, loop=False, volume=1.0, overlap=-1):
-    return {"category1": "Dentist", "category2": category2, "type": kind, "localize": localize,
-            "file_name": file_name, "ext": "wav", "delay": 0.0, "loop": loop, "interval": 0.0,
-            "volume": volume, "overlap": overlap, "key": key}
-
-
-def sound_table():
-    rows = [row("Music", "Bgm", "bgm_dentist", "core_theme_alt", loop=True, volume=0.5)]
-    rows += [row("Narration", "Narration", k, "dentist_" + k, localize=True, overlap=1) for k in NARRATION]
-    rows += [row("Effect", "Effect", k, c, loop=loop, volume=v, overlap=o) for k, (c, loop, v, o) in EFFECTS.items()]
-    return {"datas": rows}
+def sound_sheet():
+    s = sounds.Sheet("Dentist", narration_prefix="dentist_")
+    s.bgm("bgm_dentist", "core_theme_alt", volume=0.5)
+    for key, ko, en in NARRATION:
+        s.narration(key, ko, en)
+    for key, (c, loop, volume, overlap) in EFFECTS.items():
+        s.effect(key, c, loop=loop, volume=volume, overlap=overlap)
+    return s
 
 
 def main():
-    written = 0
-    for name, doc in art.all_sprites().items():
-        written += jsonfmt.write(os.path.join(CONTENT, "resources", ART + name + ".shape.json"), doc)
-    for name, doc in art.all_clips().items():
-        written += jsonfmt.write(os.path.join(CONTENT, "resources", CLIPS + name + ".clip.json"), doc)
-    for name, make in TEMPLATES.items():
-        written += jsonfmt.write(os.path.join(CONTENT, "resources", RES + name + ".json"), make())
-    written += jsonfmt.write(os.path.join(CONTENT, "sound", "tables", "Dentist.json"), sound_table())
-    written += jsonfmt.write(os.path.join(CONTENT, "scenes", "Dentist.json"), scene())
+    output.parse_args()
+    written = cast.write()
+    written += output.write_all("resources/" + R.art, art.all_sprites(), ".shape.json")
+    written += output.write_all("resources/" + R.clips, art.all_clips(), ".clip.json")
+    made = {R.template(name): make() for name, make in TEMPLATES.items()}
+    for path, doc in made.items():
+        written += output.write(f"resources/{path}.json", check.document(path, doc, made))
+    written += sound_sheet().write("Dentist", "dentist", "The dentist's narration: the waiting room, Doctor Gando and\nthe four patients.")
+    written += output.write("scenes/Dentist.json", check.document("Dentist", scene(), made))
     print(f"dentist content: {written} file(s) changed")
 
 

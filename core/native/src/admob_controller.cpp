@@ -2,44 +2,24 @@
 
 #include "core/native/constant.h"
 #include "core/native/native_manager.h"
+#include "engine/clock.h"
 #include "engine/log.h"
 #include "engine/number_text.h"
 #include "engine/prefs.h"
 
-#include <chrono>
-#include <ctime>
 #include <string>
 #include <utility>
 
 using Vorlin::Module::Native::Constant;
 using Vorlin::Module::Native::NativeManager;
 
-namespace {
-
-AdmobController::Clock& ClockSlot() {
-  static AdmobController::Clock clock;
-  return clock;
-}
-
-}  // namespace
-
 int64_t LocalTicksNow() {
-  using namespace std::chrono;
-  const auto now = system_clock::now().time_since_epoch();
-  const int64_t seconds = duration_cast<std::chrono::seconds>(now).count();
-  const int64_t nanos = duration_cast<nanoseconds>(now).count() - seconds * 1'000'000'000;
-  const std::time_t t = std::time_t(seconds);
-  std::tm local{};
-  const int64_t offset = localtime_r(&t, &local) ? int64_t(local.tm_gmtoff) : 0;
-  return LocalTicks(seconds, nanos, offset);
+  const engine::WallReading now = engine::Clock::Now();
+  const int64_t seconds = engine::Clock::UnixSeconds();
+  return LocalTicks(seconds, now.unixNanoseconds - seconds * 1'000'000'000, now.utcOffsetSeconds);
 }
 
-void AdmobController::SetClock(Clock clock) { ClockSlot() = std::move(clock); }
-
-int64_t AdmobController::NowTicks() {
-  const Clock& clock = ClockSlot();
-  return clock ? clock() : LocalTicksNow();
-}
+int64_t AdmobController::NowTicks() { return LocalTicksNow(); }
 
 bool AdmobController::ShouldWatchInterstitial() {
   const std::string stored = engine::Prefs::Shared().GetString(LAST_INTERSTITIAL_TIME);

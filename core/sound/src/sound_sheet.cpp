@@ -51,7 +51,15 @@ std::optional<SoundSheet> SoundSheet::Parse(std::string_view text, std::string_v
     engine::LogError("{}: not a sound sheet (an object with a \"datas\" array)", what);
     return std::nullopt;
   }
-  return engine::ReadJson<SoundSheet>(*tree, what);
+  // Row by row: a row with a bad field is told and left out, and the rest of the table plays.
+  SoundSheet sheet;
+  const auto& rows = (*tree)["datas"];
+  sheet.datas.reserve(rows.size());
+  for (size_t i = 0; i < rows.size(); ++i) {
+    auto row = engine::ReadJson<SoundSheetRow>(rows[i], fmt::format("{}: datas[{}]", what, i));
+    if (row) sheet.datas.push_back(std::move(*row));
+  }
+  return sheet;
 }
 
 }  // namespace Vorlin::Module::Sound

@@ -1,5 +1,6 @@
 #include "engine/anim/anim_types.h"
 
+#include "engine/anim/animator.h"
 #include "engine/anim/frame_clip.h"
 #include "engine/anim/frame_clip_controller.h"
 #include "engine/anim/particle_emitter.h"
@@ -19,6 +20,22 @@ void RegisterAnimTypes() {
   Registry::Register<FloatRange>("FloatRange", +[](TypeBuilder<FloatRange>& t) {
     t.Field("min", &FloatRange::min).Field("max", &FloatRange::max);
   });
+  Registry::Register<AnimatorParameter>("AnimatorParameter", +[](TypeBuilder<AnimatorParameter>& t) {
+    t.Field("name", &AnimatorParameter::name).Field("value", &AnimatorParameter::value);
+  });
+  Registry::Register<AnimatorState>("AnimatorState", +[](TypeBuilder<AnimatorState>& t) {
+    t.Field("name", &AnimatorState::name)
+        .Field("sequence", &AnimatorState::sequence)
+        .Field("loop", &AnimatorState::loop)
+        .Field("speed", &AnimatorState::speed);
+  });
+  Registry::Register<AnimatorTransition>("AnimatorTransition", +[](TypeBuilder<AnimatorTransition>& t) {
+    t.Field("from", &AnimatorTransition::from)
+        .Field("to", &AnimatorTransition::to)
+        .Field("parameter", &AnimatorTransition::parameter)
+        .Field("value", &AnimatorTransition::value);
+  });
+  Registry::Register<Animator>("Animator");
   Registry::Register<FrameClip>("FrameClip");
   Registry::Register<FrameClipController>("FrameClipController");
   Registry::Register<ParticleEmitter>("ParticleEmitter");

@@ -1,5 +1,7 @@
 #include "engine/anim/clip_asset.h"
 
+#include "engine/content_limits.h"
+#include "engine/json_parse.h"
 #include "engine/log.h"
 #include "json_values.h"
 
@@ -7,6 +9,7 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <type_traits>
 #include <unordered_map>
 
@@ -15,7 +18,7 @@ namespace {
 
 using anim_json::Json;
 
-constexpr int kMaxFrames = 10000;
+constexpr int kMaxFrames = static_cast<int>(limits::kMaxClipFrames);
 constexpr float kDefaultFrameRate = 24;
 
 template <typename T>
@@ -81,11 +84,9 @@ class ClipAssetReader {
   explicit ClipAssetReader(std::string_view source) { asset_.source_ = source; }
 
   std::shared_ptr<const FrameClipAsset> Read(std::string_view text) {
-    Json root = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-    if (root.is_discarded()) {
-      LogError("{}: not valid JSON", asset_.source_);
-      return nullptr;
-    }
+    auto parsed = ParseOrderedJson(text, asset_.source_);
+    if (!parsed) return nullptr;
+    const Json& root = *parsed;
     if (!root.is_object()) {
       LogError("{}: a clip must be a JSON object", asset_.source_);
       return nullptr;
@@ -134,8 +135,12 @@ class ClipAssetReader {
       Warn("sequences", "must be an object of name: [first, last]");
       return;
     }
+    if (j.size() > limits::kMaxClipSequences)
+      Warn("sequences", fmt::format("{} sequences, more than {}; the ones after are left out", j.size(),
+                                    limits::kMaxClipSequences));
     for (const auto& [name, range] : j.items()) {
-      std::string where = "sequences." + name;
+      if (asset_.sequences_.size() >= limits::kMaxClipSequences) break;
+      std::string where = "sequences." + limits::Quote(name);
       std::optional<int> first, last;
       if (range.is_array() && range.size() == 2) {
         first = anim_json::ReadInt(range[0]);
@@ -204,6 +209,13 @@ class ClipAssetReader {
     if (!j.is_array()) {
       Warn("parts", "must be an array");
       return;
+    }
+    // A clip stores a pose for every frame of every part: too many is refused whole, since a clip
+    // with only some of its parts would draw a broken figure.
+    const long long poses = static_cast<long long>(asset_.frame_count_) * static_cast<long long>(j.size());
+    if (j.size() > limits::kMaxClipParts || poses > limits::kMaxClipPoses) {
+      throw std::length_error(fmt::format("{} parts over {} frames is more than {} parts or {} poses", j.size(),
+                                          asset_.frame_count_, limits::kMaxClipParts, limits::kMaxClipPoses));
     }
     std::vector<ClipPartPose> bases;
     std::vector<PartTracks> tracks;

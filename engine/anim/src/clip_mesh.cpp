@@ -2,13 +2,25 @@
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite.h"
+#include "engine/content_limits.h"
+#include "engine/log.h"
 #include "engine/resources.h"
+
+#include <set>
+#include <utility>
 
 namespace engine {
 
 void ClipMesh::LoadSprites(const FrameClipAsset& asset) {
   sprites_.clear();
-  for (const std::string& path : asset.SpritePaths()) sprites_.push_back(Resources::Load<Sprite>(path));
+  for (const std::string& path : asset.SpritePaths()) {
+    auto sprite = std::static_pointer_cast<const Sprite>(Resources::LoadErased(typeid(Sprite), path, false));
+    // Told once per clip and sprite, naming the clip that asks for it.
+    static std::set<std::pair<std::string, std::string>> told;
+    if (!sprite && told.emplace(asset.Source(), path).second)
+      LogError("{}: sprite \"{}\" is missing", asset.Source(), limits::Quote(path));
+    sprites_.push_back(std::move(sprite));
+  }
 }
 
 void ClipMesh::Update(MeshRenderer& renderer, const FrameClipState& clip, bool force) {

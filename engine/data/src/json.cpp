@@ -1,9 +1,13 @@
 #include "engine/json.h"
 
+#include "engine/content_limits.h"
 #include "engine/log.h"
 
 #include <charconv>
+#include <algorithm>
 #include <cmath>
+#include <type_traits>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -17,10 +21,69 @@ std::string_view Reason(const char* message) {
   return text;
 }
 
+// Reads the text once without building anything, to learn how deep it nests (the parser keeps its
+// own stack, so this never recurses).
 template <typename J>
-std::optional<J> Parse(std::string_view text, std::string_view what) {
+struct DepthProbe : nlohmann::json_sax<J> {
+  using Base = nlohmann::json_sax<J>;
+  int depth = 0, deepest = 0;
+  std::vector<std::size_t> members;  // of each open object
+  std::size_t widest = 0;           // the most members one object has
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(typename Base::number_integer_t) override { return true; }
+  bool number_unsigned(typename Base::number_unsigned_t) override { return true; }
+  bool number_float(typename Base::number_float_t, const typename Base::string_t&) override { return true; }
+  bool string(typename Base::string_t&) override { return true; }
+  bool binary(typename Base::binary_t&) override { return true; }
+  bool start_object(std::size_t) override {
+    members.push_back(0);
+    return Open();
+  }
+  bool key(typename Base::string_t&) override {
+    widest = std::max(widest, ++members.back());
+    return true;
+  }
+  bool end_object() override {
+    members.pop_back();
+    return --depth, true;
+  }
+  bool start_array(std::size_t) override { return Open(); }
+  bool end_array() override { return --depth, true; }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+  bool Open() {
+    deepest = std::max(deepest, ++depth);
+    return true;
+  }
+};
+
+template <typename J>
+std::optional<J> Parse(std::string_view text, std::string_view what, bool comments) {
+  if (text.size() > limits::kMaxFileBytes) {
+    LogError("{}: {} bytes, more than the {} one file may hold; not read", what, text.size(), limits::kMaxFileBytes);
+    return std::nullopt;
+  }
   try {
-    return J::parse(text.begin(), text.end());
+    DepthProbe<J> probe;
+    J::sax_parse(text.begin(), text.end(), &probe, nlohmann::json::input_format_t::json, /*strict=*/true, comments);
+    // Keeping members in order costs a search per member, so a huge object would take minutes.
+    if constexpr (std::is_same_v<J, nlohmann::ordered_json>) {
+      if (probe.widest > limits::kMaxOrderedMembers) {
+        LogError("{}: an object of {} members, more than the {} one may hold; not read", what, probe.widest,
+                 limits::kMaxOrderedMembers);
+        return std::nullopt;
+      }
+    }
+    if (probe.deepest <= limits::kMaxNesting) return J::parse(text.begin(), text.end(), nullptr, true, comments);
+    // Too deep: deeper values are dropped as they are read, so nothing that walks the tree
+    // afterwards (copies, readers) can recurse past the limit. (Only here: this way of parsing is
+    // slow on long lists.)
+    typename J::parser_callback_t keep = [](int depth, typename J::parse_event_t, J&) {
+      return depth <= limits::kMaxNesting;
+    };
+    J doc = J::parse(text.begin(), text.end(), keep, /*allow_exceptions=*/true, comments);
+    LogError("{}: values nest deeper than {} levels; the deeper ones are left out", what, limits::kMaxNesting);
+    return doc;
   } catch (const std::exception& e) {
     LogError("{}: not valid JSON ({})", what, Reason(e.what()));
   }
@@ -39,12 +102,12 @@ std::string Dump(const J& value, int indent) {
 
 }  // namespace
 
-std::optional<nlohmann::json> ParseJson(std::string_view text, std::string_view what) {
-  return Parse<nlohmann::json>(text, what);
+std::optional<nlohmann::json> ParseJson(std::string_view text, std::string_view what, bool comments) {
+  return Parse<nlohmann::json>(text, what, comments);
 }
 
 std::optional<nlohmann::ordered_json> ParseOrderedJson(std::string_view text, std::string_view what) {
-  return Parse<nlohmann::ordered_json>(text, what);
+  return Parse<nlohmann::ordered_json>(text, what, false);
 }
 
 double JsonFloat(float value) {

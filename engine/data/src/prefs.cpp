@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fmt/format.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -18,7 +20,6 @@ namespace engine {
 namespace {
 
 constexpr size_t kFileCap = 16u << 20;
-constexpr int kMaxSetAside = 100;
 
 // The file keeps what the game stored; text that is not UTF-8 cannot go into JSON as it is,
 // so it is stored (and kept in memory) with U+FFFD in place of the bad bytes.
@@ -66,17 +67,30 @@ Prefs::Prefs(std::filesystem::path directory)
 
 bool Prefs::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
+void Prefs::WrongKind(std::string_view key, const char* wanted) const {
+  if (toldWrongKind_.emplace(key).second)
+    LogWarning("preferences: \"{}\" is not {}; the default is used", key, wanted);
+}
+
 int Prefs::GetInt(std::string_view key, int default_value) const {
   auto it = values_.find(key);
-  if (it == values_.end()) return default_value;
+  if (it == values_.end()) {
+    if (kept_.contains(key)) WrongKind(key, "a whole number");
+    return default_value;
+  }
   const int* value = std::get_if<int>(&it->second);
+  if (!value) WrongKind(key, "a whole number");
   return value ? *value : default_value;
 }
 
 std::string Prefs::GetString(std::string_view key, std::string_view default_value) const {
   auto it = values_.find(key);
-  if (it == values_.end()) return std::string(default_value);
+  if (it == values_.end()) {
+    if (kept_.contains(key)) WrongKind(key, "a string");
+    return std::string(default_value);
+  }
   const std::string* value = std::get_if<std::string>(&it->second);
+  if (!value) WrongKind(key, "a string");
   return value ? *value : std::string(default_value);
 }
 
@@ -85,6 +99,8 @@ void Prefs::SetInt(std::string_view key, int value) {
   auto it = values_.find(name);
   if (it != values_.end() && it->second == Value(value)) return;
   values_[name] = value;
+  kept_.erase(name);
+  toldWrongKind_.erase(name);
   Save();
 }
 
@@ -94,28 +110,39 @@ void Prefs::SetString(std::string_view key, std::string_view value) {
   auto it = values_.find(name);
   if (it != values_.end() && it->second == stored) return;
   values_[name] = std::move(stored);
+  kept_.erase(name);
+  toldWrongKind_.erase(name);
   Save();
 }
 
 void Prefs::DeleteKey(std::string_view key) {
   auto it = values_.find(key);
-  if (it == values_.end()) return;
-  values_.erase(it);
+  const bool kept = kept_.contains(key);
+  if (it == values_.end() && !kept) return;
+  if (it != values_.end()) values_.erase(it);
+  if (kept) kept_.erase(std::string(key));
   Save();
 }
 
 void Prefs::DeleteAll() {
   values_.clear();
+  kept_ = nlohmann::json::object();
   Save();
 }
 
 void Prefs::Load() {
   values_.clear();
+  kept_ = nlohmann::json::object();
+  frozen_ = false;
   std::error_code ec;
   if (!std::filesystem::exists(file_, ec)) return;
+  if (const auto size = std::filesystem::file_size(file_, ec); !ec && size > kFileCap) {
+    SetAside(fmt::format("is {} bytes, more than the {} it may hold", size, kFileCap));
+    return;
+  }
   std::optional<std::string> text = ReadFileText(file_, kFileCap);
   if (!text) {
-    LogError("preferences: {} could not be read; starting from defaults", file_.string());
+    SetAside("could not be read");
     return;
   }
   nlohmann::json tree;
@@ -137,7 +164,9 @@ void Prefs::Load() {
     } else if (value.is_string()) {
       values_.emplace(key, value.get<std::string>());
     } else {
-      LogWarning("preferences: ignoring \"{}\", which is neither a string nor an int-sized integer", key);
+      LogWarning("preferences: \"{}\" holds {}, which the game does not read; kept as it is", key,
+                 value.type_name());
+      kept_[key] = value;
     }
   }
 }
@@ -145,22 +174,26 @@ void Prefs::Load() {
 void Prefs::SetAside(std::string_view reason) {
   std::error_code ec;
   std::filesystem::path aside;
-  for (int n = 1; n <= kMaxSetAside; ++n) {
+  // The first free number: an earlier file set aside is never replaced.
+  for (unsigned long n = 1;; ++n) {
     aside = file_;
     aside += ".corrupt-" + std::to_string(n);
-    if (!std::filesystem::exists(aside, ec)) break;
+    if (!std::filesystem::exists(aside, ec) && !ec) break;
+    if (ec) break;
   }
-  std::filesystem::rename(file_, aside, ec);
+  if (!ec) std::filesystem::rename(file_, aside, ec);
   if (ec) {
-    LogError("preferences: {} {} and could not be moved aside ({}); starting from defaults", file_.string(), reason,
-             ec.message());
+    frozen_ = true;
+    LogError("preferences: {} {} and could not be moved aside ({}); it is left as it is and nothing is saved",
+             file_.string(), reason, ec.message());
   } else {
     LogError("preferences: {} {}; kept as {}, starting from defaults", file_.string(), reason, aside.string());
   }
 }
 
 void Prefs::Save() const {
-  nlohmann::json tree = nlohmann::json::object();
+  if (frozen_) return;
+  nlohmann::json tree = kept_;
   for (const auto& entry : values_) {
     std::visit([&](const auto& v) { tree[entry.first] = v; }, entry.second);
   }

@@ -1,13 +1,40 @@
 #include "engine/xml.h"
 
+#include "engine/content_limits.h"
 #include "engine/log.h"
 #include "engine/number_text.h"
 
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+// How deep the elements nest, walked without recursion; stops counting past `most`.
+int Depth(const pugi::xml_document& doc, int most) {
+  int depth = 0, deepest = 0;
+  pugi::xml_node n = doc.first_child();
+  while (n && deepest <= most) {
+    if (pugi::xml_node child = n.first_child()) {
+      n = child;
+      deepest = std::max(deepest, ++depth);
+      continue;
+    }
+    while (n && !n.next_sibling()) {
+      n = n.parent();
+      --depth;
+    }
+    if (n) n = n.next_sibling();
+  }
+  return deepest;
+}
+
+}  // namespace
 
 std::optional<XmlDocument> XmlDocument::Parse(std::string_view text, std::string_view what) {
+  if (text.size() > limits::kMaxFileBytes) {
+    LogError("{}: {} bytes, more than the {} one file may hold; not read", what, text.size(), limits::kMaxFileBytes);
+    return std::nullopt;
+  }
   XmlDocument result;
   result.text_ = std::string(text);
   result.what_ = std::string(what);
@@ -16,6 +43,10 @@ std::optional<XmlDocument> XmlDocument::Parse(std::string_view text, std::string
       result.doc_->load_buffer(result.text_.data(), result.text_.size(), pugi::parse_default, pugi::encoding_utf8);
   if (!parsed) {
     LogError("{}:{}: not valid XML ({})", what, result.LineAt(parsed.offset), parsed.description());
+    return std::nullopt;
+  }
+  if (Depth(*result.doc_, limits::kMaxNesting) > limits::kMaxNesting) {
+    LogError("{}: elements nest deeper than {} levels; not read", what, limits::kMaxNesting);
     return std::nullopt;
   }
   return result;

@@ -73,6 +73,9 @@ bool InputState::Apply(const InputEvent& e) {
   using K = InputEvent::Kind;
   switch (e.kind) {
     case K::MouseMove:
+      // A press or release is read where it happened: moves after it wait for the next frame.
+      for (int b = 0; b < kMouseButtonCount; ++b)
+        if (down_[b] || up_[b]) return false;
       mouse_ = e.position;
       return true;
     case K::MousePress:
@@ -145,6 +148,7 @@ bool InputState::ApplyTouch(const InputEvent& e) {
   }
   if (!r || IsOver(r->touch.phase)) return true;  // unknown or finished finger
   if (e.kind == K::TouchMove) {
+    if (r->touch.phase == TouchPhase::Began) return false;  // the Began frame is read where it began
     r->touch.position = e.position;
     return true;
   }

@@ -13,11 +13,22 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <cstdlib>
 #include <string_view>
 
 namespace engine::native {
 
 namespace {
+
+bool AnyPointerDown() {
+  for (int b = 0; b < 3; ++b)
+    if (Input::GetMouseButton(b)) return true;
+  for (int i = 0; i < Input::TouchCount(); ++i) {
+    const TouchPhase phase = Input::GetTouch(i).phase;
+    if (phase != TouchPhase::Ended && phase != TouchPhase::Canceled) return true;
+  }
+  return false;
+}
 
 bool TappedThisFrame() {
   if (Input::GetMouseButtonDown(0)) return true;
@@ -38,6 +49,8 @@ const std::string* StringArg(const NativeCall& call, size_t index) {
 DesktopPluginOptions DesktopPluginOptions::ForThisProcess() {
   DesktopPluginOptions options;
   options.headless = RunningHeadless();
+  const char* placeholders = std::getenv("HP_PLACEHOLDER_ADS");
+  options.placeholderAds = placeholders && std::string_view(placeholders) == "1";
   return options;
 }
 
@@ -58,6 +71,7 @@ DesktopPlugin::DesktopPlugin(DesktopPluginOptions options) : options_(std::move(
 }
 
 DesktopPlugin::~DesktopPlugin() {
+  if (capturing_) Input::SetPointerCaptured(false);
   if (handler_ && handlerGeneration_ == World::Generation()) World::RemovePhaseHandler(handler_);
   if (overlay_) RenderPass::RemoveOverlay(overlay_);
 }
@@ -86,7 +100,18 @@ void DesktopPlugin::EnsureFrameWork() {
 }
 
 int DesktopPlugin::BannerPixelHeight() const {
+  if (!options_.placeholderAds) return 0;
   return int(std::lround(options_.bannerDp * options_.dpi / 160.0f));
+}
+
+void DesktopPlugin::UpdateCapture() {
+  Card top{};
+  const bool shown = screens_.TopCard(top) && screens_.State(top).visible;
+  // Held on after the card closes until the closing press is let go: its release is the card's.
+  const bool capture = shown || (capturing_ && AnyPointerDown());
+  if (capture == capturing_) return;
+  capturing_ = capture;
+  Input::SetPointerCaptured(capture);
 }
 
 void DesktopPlugin::Send(const char* method, std::string argument) {
@@ -111,10 +136,12 @@ std::optional<Boxed> DesktopPlugin::CallUtil(const NativeCall& call) {
   if (m == "getContury") return Boxed{CountryCode()};
   if (m == "isWifiConnected") return Boxed{true};
   if (m == "showIntroVideo") {
-    if (screens_.Open(Card::Intro, options_.introSeconds, Time::FrameCount()))
+    if (screens_.Open(Card::Intro, options_.introSeconds, Time::FrameCount())) {
+      UpdateCapture();
       Log("stand-in: intro card for {} s (a tap skips it)", options_.introSeconds);
-    else
+    } else {
       LogWarning("stand-in: the intro is already showing");
+    }
     return Boxed{};
   }
   if (m == "openWebView" || m == "openWebAppView" || m == "showYoutube") {
@@ -197,10 +224,14 @@ std::optional<Boxed> DesktopPlugin::CallAds(const NativeCall& call) {
   if (m == "loadInterstitial") return Boxed{};  // the stand-in always has one ready
   if (m == "showInterstitial") {
     const std::string* unit = call.Arg<std::string>(0);
-    if (!screens_.Open(Card::Interstitial, options_.interstitialSeconds, Time::FrameCount())) {
+    // Nothing to show: it opens and closes again on the next frame, drawing nothing.
+    const bool placeholder = options_.placeholderAds;
+    if (!screens_.Open(Card::Interstitial, placeholder ? options_.interstitialSeconds : 0, Time::FrameCount(),
+                       placeholder)) {
       LogWarning("stand-in: an advertisement is already showing");
       return Boxed{};
     }
+    UpdateCapture();
     Send("OpenInterstitial", unit ? *unit : std::string());
     return Boxed{};
   }
@@ -226,6 +257,7 @@ void DesktopPlugin::Tick(float unscaledDelta, bool tapped, int frame) {
     if (closed.cards[i] == Card::Interstitial) Send("ClosedInterstitial", "closed");
     if (closed.cards[i] == Card::Intro) Send("OnIntroVideoFinished");
   }
+  UpdateCapture();
 }
 
 }  // namespace engine::native

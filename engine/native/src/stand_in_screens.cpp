@@ -10,10 +10,10 @@ void StandInScreens::ShowBanner(int pixelHeight, BannerEdge edge) {
   banner_.edge = edge;
 }
 
-bool StandInScreens::Open(Card card, float seconds, int frame) {
+bool StandInScreens::Open(Card card, float seconds, int frame, bool visible) {
   CardState& c = cards_[int(card)];
   if (c.open) return false;
-  c = CardState{true, std::max(0.0f, seconds), 0, frame};
+  c = CardState{true, std::max(0.0f, seconds), 0, frame, visible};
   return true;
 }
 

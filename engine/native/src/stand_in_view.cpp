@@ -75,8 +75,9 @@ void DrawIntro(Painter& painter) {
 
 void DrawStandInScreens(const StandInScreens& screens, Painter& painter) {
   DrawBanner(screens.BannerState(), painter);
-  if (screens.IsOpen(Card::Intro)) DrawIntro(painter);
-  if (screens.IsOpen(Card::Interstitial)) DrawInterstitial(screens.State(Card::Interstitial), painter);
+  if (screens.IsOpen(Card::Intro) && screens.State(Card::Intro).visible) DrawIntro(painter);
+  if (screens.IsOpen(Card::Interstitial) && screens.State(Card::Interstitial).visible)
+    DrawInterstitial(screens.State(Card::Interstitial), painter);
 }
 
 }  // namespace engine::native

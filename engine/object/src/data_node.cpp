@@ -1,5 +1,6 @@
 #include "engine/reflect.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -50,7 +51,14 @@ void DataNode::ForEachMember(const std::function<void(const std::string&, DataNo
 
 std::string DataNode::Describe() const {
   if (!json_) return "nothing";
-  std::string text = json_->dump();
+  // Never the whole of a huge value: the line only needs its start.
+  if (json_->is_string() && json_->get_ref<const std::string&>().size() > 40)
+    return nlohmann::json(json_->get_ref<const std::string&>().substr(0, 36)).dump(-1, ' ', false,
+                                                                                   nlohmann::json::error_handler_t::replace) + "...";
+  if ((json_->is_array() || json_->is_object()) && json_->size() > 8)
+    return fmt::format("{} of {} {}", json_->is_array() ? "a list" : "an object", json_->size(),
+                       json_->is_array() ? "items" : "members");
+  std::string text = json_->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   if (text.size() > 40) text = text.substr(0, 37) + "...";
   return text;
 }

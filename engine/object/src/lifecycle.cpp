@@ -218,9 +218,11 @@ void Lifecycle::FreeObject(GameObject& g) {
   }
   while (!g.transform_->children_.empty()) FreeObject(*g.transform_->children_.back()->gameObject_);
 
+  // Objects are freed last sibling first (see Sweep), so looking from the back finds each one at
+  // once and freeing stays linear in the number of objects.
   auto& siblings = g.transform_->parent_ ? g.transform_->parent_->children_ : w.roots;
-  auto it = std::find(siblings.begin(), siblings.end(), g.transform_);
-  if (it != siblings.end()) siblings.erase(it);
+  auto it = std::find(siblings.rbegin(), siblings.rend(), g.transform_);
+  if (it != siblings.rend()) siblings.erase(std::next(it).base());
   for (auto& c : g.components_) {
     if (c->updateIndex_ >= 0) {
       w.updateList[size_t(c->updateIndex_)] = nullptr;
@@ -255,8 +257,10 @@ void Lifecycle::Sweep(bool includeDelayed) {
   // under a destroyed one; those add to pendingFree and are taken by the next round.
   for (int round = 0; round < 8 && !w.pendingFree.empty(); ++round) {
     std::swap(w.pendingFree, w.freePass);
-    for (ObjectHandle h : w.freePass) {
-      Object* o = ResolveAny(h);
+    // Newest first: a destroyed tree was marked parent before children, so this frees each
+    // object's last child first and each scene's last root first (see FreeObject).
+    for (auto h = w.freePass.rbegin(); h != w.freePass.rend(); ++h) {
+      Object* o = ResolveAny(*h);
       if (!o) continue;  // freed with its parent already
       if (auto* g = dynamic_cast<GameObject*>(o)) {
         FreeObject(*g);

@@ -3,6 +3,7 @@
 
 #include "engine/component.h"
 #include "engine/game_object.h"
+#include "engine/content_limits.h"
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/transform.h"
@@ -38,10 +39,14 @@ void ReadContext::Error(std::string_view message) { ErrorAt(Where(), message); }
 
 void ReadContext::ErrorAt(const std::string& where, std::string_view message) {
   ++errors_;
+  if (quiet_) return;
+  // Paths and messages quote content; a line stays a line however long the names in it are.
+  constexpr size_t kWhere = 300, kMessage = 600;
+  const std::string text = limits::Quote(message, kMessage);
   if (where.empty()) {
-    LogError("{}: {}", file_, message);
+    LogError("{}: {}", limits::Quote(file_, kWhere), text);
   } else {
-    LogError("{}: {}: {}", file_, where, message);
+    LogError("{}: {}: {}", limits::Quote(file_, kWhere), limits::Quote(where, kWhere), text);
   }
 }
 
@@ -229,11 +234,16 @@ bool Registry::Invoke(Object& target, std::string_view method, const Value& arg,
 namespace detail {
 
 namespace {
+// A number that a float holds: finite and within its range (a larger double would not convert).
+bool IsFloat(const DataNode& n) {
+  return n.IsNumber() && std::isfinite(n.AsNumber()) && std::fabs(n.AsNumber()) <= std::numeric_limits<float>::max();
+}
+
 bool ReadFloats(const DataNode& n, float* out, size_t minCount, size_t maxCount, const char* const* keys) {
   if (n.IsArray()) {
     if (n.Size() < minCount || n.Size() > maxCount) return false;
     for (size_t i = 0; i < n.Size(); ++i)
-      if (!n[i].IsNumber()) return false;
+      if (!IsFloat(n[i])) return false;
     for (size_t i = 0; i < n.Size(); ++i) out[i] = float(n[i].AsNumber());
     return true;
   }
@@ -243,7 +253,7 @@ bool ReadFloats(const DataNode& n, float* out, size_t minCount, size_t maxCount,
     n.ForEachMember([&](const std::string& key, DataNode v) {
       size_t i = 0;
       while (i < maxCount && key != keys[i]) ++i;
-      if (i == maxCount || !v.IsNumber()) {
+      if (i == maxCount || !IsFloat(v)) {
         ok = false;
         return;
       }
@@ -277,13 +287,13 @@ void ReadValue(int& v, const DataNode& n, ReadContext& c) {
 }
 
 void ReadValue(float& v, const DataNode& n, ReadContext& c) {
-  if (n.IsNumber()) v = float(n.AsNumber());
-  else c.Error("expected a number, got " + n.Describe());
+  if (IsFloat(n)) v = float(n.AsNumber());
+  else c.Error("expected a finite number, got " + n.Describe());
 }
 
 void ReadValue(double& v, const DataNode& n, ReadContext& c) {
-  if (n.IsNumber()) v = n.AsNumber();
-  else c.Error("expected a number, got " + n.Describe());
+  if (n.IsNumber() && std::isfinite(n.AsNumber())) v = n.AsNumber();
+  else c.Error("expected a finite number, got " + n.Describe());
 }
 
 void ReadValue(std::string& v, const DataNode& n, ReadContext& c) {

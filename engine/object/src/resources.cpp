@@ -1,5 +1,7 @@
 #include "engine/resources.h"
 
+#include "engine/content_limits.h"
+#include "engine/json_parse.h"
 #include "engine/log.h"
 #include "engine/reflect.h"
 #include "scene_builder.h"
@@ -52,13 +54,9 @@ std::string TypeLabel(std::type_index type) {
 Template::~Template() = default;
 
 std::shared_ptr<const Template> Template::Parse(std::string label, std::string_view jsonText) {
-  nlohmann::json doc;
-  try {
-    doc = nlohmann::json::parse(jsonText);
-  } catch (const std::exception& e) {
-    LogError("{}: malformed JSON: {}", label, e.what());
-    return nullptr;
-  }
+  auto parsed = ParseJson(jsonText, label);
+  if (!parsed) return nullptr;
+  nlohmann::json doc = std::move(*parsed);
   if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array() || doc["objects"].empty()) {
     LogError("{}: a template is {{\"objects\": [ <one root object> ]}}", label);
     return nullptr;
@@ -107,6 +105,13 @@ std::optional<fs::path> Resources::FindScene(std::string_view name) {
 }
 
 std::optional<std::string> Resources::ReadText(const fs::path& file) {
+  std::error_code ec;
+  const auto size = fs::file_size(file, ec);
+  if (!ec && size > limits::kMaxFileBytes) {
+    LogError("{}: {} bytes, more than the {} one content file may hold; not read", file.string(), size,
+             limits::kMaxFileBytes);
+    return std::nullopt;
+  }
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream text;
@@ -169,13 +174,9 @@ std::shared_ptr<const void> Resources::LoadData(std::type_index type, const std:
     return nullptr;
   }
   const std::string label = fs::path(path).filename().string() + ".json";
-  nlohmann::json doc;
-  try {
-    doc = nlohmann::json::parse(*text);
-  } catch (const std::exception& e) {
-    LogError("{}: malformed JSON: {}", label, e.what());
-    return nullptr;
-  }
+  auto parsed = ParseJson(*text, label);
+  if (!parsed) return nullptr;
+  nlohmann::json doc = std::move(*parsed);
   ReadContext ctx(label, false);
   DataNode node(&doc);
   if (!node.IsObject()) {

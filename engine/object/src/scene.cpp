@@ -1,5 +1,6 @@
 #include "engine/scene.h"
 
+#include "engine/json_parse.h"
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/transform.h"
@@ -56,12 +57,9 @@ std::optional<std::string> ReadScene(const std::string& name) {
 }
 
 std::optional<nlohmann::json> ParseScene(const std::string& name, const std::string& text) {
-  try {
-    return nlohmann::json::parse(text);
-  } catch (const std::exception& e) {
-    LogError("{}.json: malformed JSON: {}; the current scene stays", name, e.what());
-    return std::nullopt;
-  }
+  auto doc = ParseJson(text, name + ".json");
+  if (!doc) LogError("{}.json: the current scene stays", name);
+  return doc;
 }
 
 void Unload() {

@@ -1,5 +1,6 @@
 #include "scene_builder.h"
 
+#include "engine/content_limits.h"
 #include "engine/log.h"
 #include "engine/reflect.h"
 #include "engine/transform.h"
@@ -16,16 +17,51 @@ namespace engine::detail {
 namespace {
 
 constexpr int kMaxTemplateDepth = 16;
+using limits::Quote;
+
+// What one whole build shares across the templates it instantiates: the limits are counted for
+// the scene load (or the one Instantiate call) as a whole.
+struct Shared {
+  std::vector<const Template*> chain;  // the templates being built, outermost first
+  bool reportedObjects = false;
+  bool reportedDepth = false;
+};
 
 struct Build {
-  Build(std::string label, std::vector<GameObject*>& builtObjects, int nesting)
-      : ctx(std::move(label), true), built(builtObjects), depth(nesting) {}
+  Build(std::string label, std::vector<GameObject*>& builtObjects, int nesting, Shared& all)
+      : ctx(std::move(label), true), built(builtObjects), depth(nesting), shared(all) {}
   ReadContext ctx;
   std::vector<GameObject*> roots;  // this file's roots: references resolve from here
   std::unordered_map<std::string, GameObject*> ids;
   std::vector<GameObject*>& built;
   int depth;
+  Shared& shared;
 };
+
+GameObject* BuildTemplateIn(const Template& source, Transform* parent, std::vector<GameObject*>& built, int depth,
+                            Shared& shared);
+
+int DepthOf(const Transform* t) {
+  int depth = 0;
+  for (; t; t = t->Parent()) ++depth;
+  return depth;
+}
+
+// False, with one error line for the whole build, when one more object would pass a limit.
+bool RoomForObject(Build& b, Transform* parent) {
+  if (b.built.size() >= limits::kMaxObjects) {
+    if (!std::exchange(b.shared.reportedObjects, true))
+      b.ctx.Error(fmt::format("more than {} objects; this one and the rest are left out", limits::kMaxObjects));
+    return false;
+  }
+  if (DepthOf(parent) >= limits::kMaxObjectDepth) {
+    if (!std::exchange(b.shared.reportedDepth, true))
+      b.ctx.Error(fmt::format("objects nest deeper than {} levels; the deeper ones are left out",
+                              limits::kMaxObjectDepth));
+    return false;
+  }
+  return true;
+}
 
 GameObject* BuildObject(Build& b, const DataNode& node, Transform* parent, const std::string& parentPath);
 
@@ -175,7 +211,10 @@ void ReadChildren(Build& b, GameObject* g, const DataNode& list, const std::stri
     b.ctx.Error("\"children\" must be a list of objects, got " + list.Describe());
     return;
   }
-  for (size_t i = 0; i < list.Size(); ++i) BuildObject(b, list[i], g->transform(), path);
+  if (list.Size() > limits::kMaxChildren)
+    b.ctx.Error(fmt::format("{} children, more than {}; the ones after are left out", list.Size(),
+                            limits::kMaxChildren));
+  for (size_t i = 0; i < std::min(list.Size(), limits::kMaxChildren); ++i) BuildObject(b, list[i], g->transform(), path);
   b.ctx.SetObjectPath(path);
 }
 
@@ -241,17 +280,25 @@ GameObject* BuildInstance(Build& b, const DataNode& node, Transform* parent, con
   b.ctx.SetObjectPath(ChildPath(parentPath, node.Get("name").IsString() ? node.Get("name").AsString() : path));
   CheckKeys(b, node, {"template", "name", "id", "active", "tag", "layer", "position", "euler", "scale", "components",
                       "children", "overrides"});
+  if (!RoomForObject(b, parent)) return nullptr;
   if (b.depth >= kMaxTemplateDepth) {
-    b.ctx.Error(fmt::format("templates nest deeper than {} at \"{}\" (a template that contains itself?)",
-                            kMaxTemplateDepth, path));
+    b.ctx.Error(fmt::format("templates nest deeper than {} at \"{}\"", kMaxTemplateDepth, Quote(path)));
     return nullptr;
   }
   auto source = std::static_pointer_cast<const Template>(Resources::LoadErased(typeid(Template), path, false));
   if (!source) {
-    b.ctx.Error(fmt::format("template \"{}\" is missing", path));
+    b.ctx.Error(fmt::format("template \"{}\" is missing", Quote(path)));
     return nullptr;
   }
-  GameObject* g = BuildTemplate(*source, parent, b.built, b.depth + 1);
+  const auto& chain = b.shared.chain;
+  if (std::find(chain.begin(), chain.end(), source.get()) != chain.end()) {
+    std::string through;
+    for (const Template* t : chain) through += t->Label() + " > ";
+    b.ctx.Error(fmt::format("template \"{}\" contains itself ({}{}); this instance is left out", Quote(path),
+                            through, source->Label()));
+    return nullptr;
+  }
+  GameObject* g = BuildTemplateIn(*source, parent, b.built, b.depth + 1, b.shared);
   if (!g) return nullptr;
   if (DataNode name = node.Get("name"); name.IsString()) g->SetName(name.AsString());
   const std::string myPath = ChildPath(parentPath, g->Name());
@@ -298,6 +345,7 @@ GameObject* BuildObject(Build& b, const DataNode& node, Transform* parent, const
   b.ctx.SetObjectPath(path);
   if (!nameNode.IsMissing() && !nameNode.IsString()) b.ctx.Error("\"name\" must be a string, got " + nameNode.Describe());
   CheckKeys(b, node, {"name", "id", "active", "tag", "layer", "position", "euler", "scale", "components", "children"});
+  if (!RoomForObject(b, parent)) return nullptr;
 
   GameObject* g = Lifecycle::NewObject(name, parent, true);
   b.built.push_back(g);
@@ -326,29 +374,49 @@ const DataNode ObjectsOf(Build& b, const nlohmann::json& doc) {
 
 std::vector<GameObject*> BuildScene(const std::string& label, const nlohmann::json& doc,
                                     std::vector<GameObject*>& built) {
-  Build b(label, built, 0);
+  Shared shared;
+  Build b(label, built, 0, shared);
   DataNode objects = ObjectsOf(b, doc);
-  for (size_t i = 0; i < objects.Size(); ++i)
+  if (objects.Size() > limits::kMaxChildren)
+    b.ctx.Error(fmt::format("{} objects, more than {}; the ones after are left out", objects.Size(),
+                            limits::kMaxChildren));
+  for (size_t i = 0; i < std::min(objects.Size(), limits::kMaxChildren); ++i)
     if (GameObject* g = BuildObject(b, objects[i], nullptr, "")) b.roots.push_back(g);
   b.ctx.SetObjectPath("");
   ResolveReferences(b);
   return b.roots;
 }
 
-GameObject* BuildTemplate(const Template& source, Transform* parent, std::vector<GameObject*>& built, int depth) {
-  Build b(source.Label(), built, depth);
-  DataNode objects = ObjectsOf(b, source.Doc().json);
+namespace {
+GameObject* BuildTemplateIn(const Template& source, Transform* parent, std::vector<GameObject*>& built, int depth,
+                            Shared& shared) {
+  Build b(source.Label(), built, depth, shared);
+  // A template's faults are the same in every instance: they are told once, at the first.
+  const Template::Document& doc = source.Doc();
+  b.ctx.SetQuiet(doc.faultsReported);
+  shared.chain.push_back(&source);
+  GameObject* root = nullptr;
+  DataNode objects = ObjectsOf(b, doc.json);
   if (objects.Size() == 0) {
     if (objects.IsArray()) b.ctx.Error("a template needs one root object");
-    return nullptr;
+  } else {
+    if (objects.Size() > 1) b.ctx.Error("a template has one root object; the others are ignored");
+    root = BuildObject(b, objects[0], parent, "");
+    if (root) {
+      b.roots.push_back(root);
+      b.ctx.SetObjectPath("");
+      ResolveReferences(b);
+    }
   }
-  if (objects.Size() > 1) b.ctx.Error("a template has one root object; the others are ignored");
-  GameObject* root = BuildObject(b, objects[0], parent, "");
-  if (!root) return nullptr;
-  b.roots.push_back(root);
-  b.ctx.SetObjectPath("");
-  ResolveReferences(b);
+  shared.chain.pop_back();
+  if (b.ctx.ErrorCount() > 0) doc.faultsReported = true;
   return root;
+}
+}  // namespace
+
+GameObject* BuildTemplate(const Template& source, Transform* parent, std::vector<GameObject*>& built, int depth) {
+  Shared shared;
+  return BuildTemplateIn(source, parent, built, depth, shared);
 }
 
 namespace {

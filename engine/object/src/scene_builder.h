@@ -13,6 +13,7 @@ namespace engine {
 
 struct Template::Document {
   nlohmann::json json;  // {"objects": [ <one root> ]}
+  mutable bool faultsReported = false;  // its content errors were logged at an earlier instance
 };
 
 namespace detail {

@@ -39,13 +39,17 @@ class SdlBackend final : public Backend {
     initialised_ = true;
     // A child's first tap on a window without focus should count, not only focus the window.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Hidden until it has its size: the borders are only known once the window exists.
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                               options.width, options.height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!window_) {
       LogError("sdl: cannot open a {}x{} window: {}", options.width, options.height, SDL_GetError());
       Close();
       return false;
     }
+    FitToDisplay(options);
+    SDL_ShowWindow(window_);
     SDL_SetWindowMinimumSize(window_, 320, 180);
     painter_ = Painter::CreateForWindow(window_);
     if (!painter_) {
@@ -105,6 +109,22 @@ class SdlBackend final : public Backend {
   bool IsHeadless() const override { return false; }
 
  private:
+  void FitToDisplay(const BackendOptions& options) {
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) {
+      Log("sdl: no usable display area ({}); the window keeps {}x{}", SDL_GetError(), options.width, options.height);
+      return;
+    }
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+    const WindowSize size = WindowSizeFor({usable.w - left - right, usable.h - top - bottom},
+                                          {options.width, options.height});
+    SDL_SetWindowSize(window_, size.width, size.height);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    Log("sdl: window {}x{} for a usable area of {}x{}", size.width, size.height, usable.w, usable.h);
+  }
+
   bool initialised_ = false;
   bool quit_ = false;
   SDL_Window* window_ = nullptr;
@@ -115,6 +135,13 @@ class SdlBackend final : public Backend {
 };
 
 }  // namespace
+
+WindowSize WindowSizeFor(WindowSize usable, WindowSize largest) {
+  constexpr int kMinimumSteps = 20;  // 320x180
+  const int steps = std::max(kMinimumSteps, std::min({largest.width / 16, largest.height / 9, usable.width / 16,
+                                                      usable.height / 9}));
+  return {16 * steps, 9 * steps};
+}
 
 std::unique_ptr<Backend> CreateSdlBackend() { return std::make_unique<SdlBackend>(); }
 

@@ -71,6 +71,8 @@ bool IsSoftwareRenderer(SDL_Renderer* renderer) {
 Painter::Painter(SDL_Renderer* renderer, SDL_Surface* surface)
     : renderer_(renderer), surface_(surface), software_(IsSoftwareRenderer(renderer)) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  // An off-screen surface is read without conversion in its own layout.
+  rawFormat_ = surface_ ? surface_->format->format : SDL_PIXELFORMAT_RGBA32;
 }
 
 std::unique_ptr<Painter> Painter::CreateOffscreen(int width, int height) {
@@ -114,6 +116,7 @@ std::unique_ptr<Painter> Painter::CreateForWindow(SDL_Window* window, bool vsync
 Painter::~Painter() {
   SDL_FreeSurface(scratchTo_);
   SDL_FreeSurface(scratchFrom_);
+  if (writeBack_) SDL_DestroyTexture(writeBack_);
   alive_.reset();  // textures must not free their copies once the renderer has
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
@@ -144,6 +147,13 @@ void Painter::SetClip(std::optional<PixelRect> rect) {
   }
   SDL_Rect r{rect->x, rect->y, std::max(rect->width, 0), std::max(rect->height, 0)};
   SDL_RenderSetClipRect(renderer_, &r);
+}
+
+std::optional<PixelRect> Painter::Clip() const {
+  if (!SDL_RenderIsClipEnabled(renderer_)) return std::nullopt;
+  SDL_Rect r{};
+  SDL_RenderGetClipRect(renderer_, &r);
+  return PixelRect{r.x, r.y, r.w, r.h};
 }
 
 SDL_Texture* Painter::Upload(const Texture& texture) {
@@ -628,6 +638,71 @@ Image Painter::ReadPixels() {
     return {};
   }
   return image;
+}
+
+Image Painter::ReadPixels(PixelRect rect) {
+  Image image(rect.width, rect.height);
+  if (image.Empty()) return image;
+  const SDL_Rect r{rect.x, rect.y, rect.width, rect.height};
+  if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4) != 0) {
+    LogError("painter: cannot read pixels: {}", SDL_GetError());
+    return {};
+  }
+  return image;
+}
+
+bool Painter::WriteBack(PixelRect rect, const void* pixels, uint32_t format) {
+  if (rect.width <= 0 || rect.height <= 0) return true;
+  if (!writeBack_ || writeBackFormat_ != format || writeBackWidth_ < rect.width || writeBackHeight_ < rect.height) {
+    if (writeBack_) SDL_DestroyTexture(writeBack_);
+    if (writeBackFormat_ != format) writeBackWidth_ = writeBackHeight_ = 0;
+    writeBackWidth_ = std::max(writeBackWidth_, rect.width);
+    writeBackHeight_ = std::max(writeBackHeight_, rect.height);
+    writeBackFormat_ = format;
+    writeBack_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, writeBackWidth_, writeBackHeight_);
+    if (!writeBack_) {
+      LogError("painter: no {}x{} texture to write pixels back: {}", writeBackWidth_, writeBackHeight_, SDL_GetError());
+      writeBackWidth_ = writeBackHeight_ = 0;
+      return false;
+    }
+    SDL_SetTextureBlendMode(writeBack_, SDL_BLENDMODE_NONE);
+  }
+  const SDL_Rect src{0, 0, rect.width, rect.height};
+  SDL_UpdateTexture(writeBack_, &src, pixels, rect.width * 4);
+  const std::optional<PixelRect> clip = Clip();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  const SDL_Rect dst{rect.x, rect.y, rect.width, rect.height};
+  SDL_RenderCopy(renderer_, writeBack_, &src, &dst);
+  SetClip(clip);
+  return true;
+}
+
+void Painter::WritePixels(int x, int y, const Image& image) {
+  if (!image.Empty()) WriteBack({x, y, image.width, image.height}, image.pixels.data(), SDL_PIXELFORMAT_RGBA32);
+}
+
+bool Painter::ReadRaw(PixelRect rect, std::vector<uint32_t>& out) {
+  out.resize(size_t(std::max(rect.width, 0)) * size_t(std::max(rect.height, 0)));
+  if (out.empty()) return true;
+  const SDL_Rect r{rect.x, rect.y, rect.width, rect.height};
+  if (SDL_RenderReadPixels(renderer_, &r, rawFormat_, out.data(), rect.width * 4) != 0) {
+    LogError("painter: cannot read pixels: {}", SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+void Painter::WriteRaw(PixelRect rect, std::span<const uint32_t> pixels) {
+  if (pixels.size() < size_t(std::max(rect.width, 0)) * size_t(std::max(rect.height, 0))) {
+    LogError("painter: {} pixels do not fill {}x{}", pixels.size(), rect.width, rect.height);
+    return;
+  }
+  WriteBack(rect, pixels.data(), rawFormat_);
+}
+
+uint8_t Painter::RawAlpha(uint32_t pixel) const {
+  if (rawFormat_ == SDL_PIXELFORMAT_ARGB8888) return uint8_t(pixel >> 24);
+  return reinterpret_cast<const uint8_t*>(&pixel)[3];  // RGBA32: bytes r, g, b, a
 }
 
 bool Painter::SavePng(const std::filesystem::path& file) { return ReadPixels().SavePng(file); }

@@ -10,6 +10,7 @@
 #include "engine/render/sorting_group.h"
 #include "engine/transform.h"
 #include "engine/world.h"
+#include "mask_pass.h"
 
 #include <algorithm>
 #include <optional>
@@ -42,6 +43,7 @@ struct PassState {
   // Reused every frame so a steady frame allocates nothing.
   std::vector<GameObject*> roots;
   std::vector<DrawItem> items;
+  std::vector<const SpriteMask*> masks;  // active masks of this frame
   SortKey groups;  // the levels of the sorting groups around the object being walked
   uint32_t sequence = 0;
 };
@@ -66,6 +68,10 @@ void Collect(GameObject* object, PassState& s) {
     }
   }
   for (size_t i = 0; i < count; ++i) {
+    auto* mask = dynamic_cast<const SpriteMask*>(object->ComponentAt(i));
+    if (mask && mask->IsActiveAndEnabled()) s.masks.push_back(mask);
+  }
+  for (size_t i = 0; i < count; ++i) {
     auto* renderer = dynamic_cast<const Renderer*>(object->ComponentAt(i));
     if (!renderer || !renderer->IsActiveAndEnabled()) continue;
     SortKey key = s.groups;
@@ -87,6 +93,7 @@ void DrawWorld(Painter& painter, PassState& s) {
   painter.SetClip(clip);
 
   s.items.clear();
+  s.masks.clear();
   s.sequence = 0;
   World::Roots(s.roots);
   for (GameObject* root : s.roots) Collect(root, s);
@@ -98,12 +105,39 @@ void DrawWorld(Painter& painter, PassState& s) {
   // The background colour is not filled when the first thing drawn (a backdrop) hides it all.
   auto first = std::find_if(s.items.begin(), s.items.end(),
                             [&](const DrawItem& item) { return item.renderer->WorldBounds().Intersects(view); });
-  if (first == s.items.end() || !first->renderer->CoversOpaquely(context, clip))
+  if (first == s.items.end() || first->renderer->maskInteraction != SpriteMaskInteraction::None ||
+      !first->renderer->CoversOpaquely(context, clip))
     painter.FillRect({float(clip.x), float(clip.y), float(clip.width), float(clip.height)}, camera->backgroundColor);
-  for (const DrawItem& item : s.items) {
-    if (!item.renderer->WorldBounds().Intersects(view)) continue;
-    item.renderer->Draw(context);
-    ++s.lastDrawn;
+  const size_t n = s.items.size();
+  for (size_t i = 0; i < n;) {
+    const Renderer* renderer = s.items[i].renderer;
+    const SpriteMaskInteraction interaction = renderer->maskInteraction;
+    if (!renderer->WorldBounds().Intersects(view)) {
+      ++i;
+      continue;
+    }
+    if (interaction == SpriteMaskInteraction::None) {
+      renderer->Draw(context);
+      ++s.lastDrawn;
+      ++i;
+      continue;
+    }
+    // Masked renderers next to each other in draw order go through the masks together.
+    size_t end = i;
+    PixelRect region;
+    while (end < n && s.items[end].renderer->maskInteraction == interaction) {
+      const Bounds b = s.items[end].renderer->WorldBounds();
+      if (b.Intersects(view)) region = mask_pass::Union(region, mask_pass::PixelBounds(b, context.worldToPainter));
+      ++end;
+    }
+    mask_pass::DrawRun(painter, context.worldToPainter, s.masks, interaction, region, [&] {
+      for (size_t k = i; k < end; ++k) {
+        if (!s.items[k].renderer->WorldBounds().Intersects(view)) continue;
+        s.items[k].renderer->Draw(context);
+        ++s.lastDrawn;
+      }
+    });
+    i = end;
   }
   painter.SetClip(std::nullopt);
 }

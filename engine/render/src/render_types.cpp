@@ -6,8 +6,10 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shape_sprite.h"
+#include "engine/render/sorting.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/resources.h"
@@ -40,7 +42,12 @@ std::shared_ptr<const Texture> LoadTextureAsset(const std::string& path) {
 }  // namespace
 
 void RegisterRenderTypes() {
+  Registry::RegisterEnum<SpriteMaskInteraction>("SpriteMaskInteraction",
+                                                {{"None", SpriteMaskInteraction::None},
+                                                 {"VisibleInsideMask", SpriteMaskInteraction::VisibleInsideMask},
+                                                 {"VisibleOutsideMask", SpriteMaskInteraction::VisibleOutsideMask}});
   Registry::Register<Camera>("Camera");
+  Registry::Register<SpriteMask>("SpriteMask");
   Registry::Register<Renderer>("Renderer");
   Registry::Register<SpriteRenderer>("SpriteRenderer");
   Registry::Register<MeshRenderer>("MeshRenderer");
@@ -48,6 +55,7 @@ void RegisterRenderTypes() {
   Registry::Register<SortingGroup>("SortingGroup");
   Resources::RegisterLoader<Sprite>(LoadSpriteAsset);
   Resources::RegisterLoader<Texture>(LoadTextureAsset);
+  sorting_layer::LoadFromContent();
 }
 
 }  // namespace engine

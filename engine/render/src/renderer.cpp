@@ -8,7 +8,9 @@ namespace engine {
 int Renderer::SortingLayerRank() const { return sorting_layer::Rank(sortingLayerName); }
 
 void Renderer::Reflect(TypeBuilder<Renderer>& t) {
-  t.Field("sortingLayerName", &Renderer::sortingLayerName).Field("sortingOrder", &Renderer::sortingOrder);
+  t.Field("sortingLayerName", &Renderer::sortingLayerName)
+      .Field("sortingOrder", &Renderer::sortingOrder)
+      .Field("maskInteraction", &Renderer::maskInteraction);
 }
 
 int SortingGroup::SortingLayerRank() const { return sorting_layer::Rank(sortingLayerName); }

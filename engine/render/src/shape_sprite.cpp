@@ -1,6 +1,9 @@
 #include "engine/render/shape_sprite.h"
 
+#include "engine/content_limits.h"
+#include "engine/json_parse.h"
 #include "engine/log.h"
+#include "engine/resources.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text.h"
 #include "engine/render/texture.h"
@@ -50,9 +53,15 @@ struct BadField : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Every number of a shape lies within the largest texture (angles and colours well inside it), so
+// nothing later overflows a float or an int.
 float Number(const json& v, const char* name) {
   if (!v.is_number()) throw BadField(fmt::format("\"{}\" must be a number", name));
-  return v.get<float>();
+  const double d = v.get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > limits::kMaxShapeExtent)
+    throw BadField(fmt::format("\"{}\" must be a number from -{} to {}", name, limits::kMaxShapeExtent,
+                               limits::kMaxShapeExtent));
+  return float(d);
 }
 
 float NumberOr(const json& s, const char* name, float fallback) {
@@ -63,7 +72,7 @@ float NumberOr(const json& s, const char* name, float fallback) {
 Vec2 Point(const json& v, const char* name) {
   if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
     throw BadField(fmt::format("\"{}\" must be [x, y]", name));
-  return {v[0].get<float>(), v[1].get<float>()};
+  return {Number(v[0], name), Number(v[1], name)};
 }
 
 Vec2 PointOr(const json& s, const char* name, Vec2 fallback) {
@@ -98,13 +107,15 @@ Color ParseColor(const json& v, const char* name) {
     }
   } else if (v.is_array() && (v.size() == 3 || v.size() == 4) &&
              std::all_of(v.begin(), v.end(), [](const json& x) { return x.is_number(); })) {
-    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() == 4 ? v[3].get<float>() : 1.0f};
+    return {Number(v[0], name), Number(v[1], name), Number(v[2], name), v.size() == 4 ? Number(v[3], name) : 1.0f};
   }
   throw BadField(fmt::format("\"{}\" is not a colour (\"#rrggbb\", \"#rrggbbaa\" or [r, g, b, a])", name));
 }
 
 std::vector<Vec2> Points(const json& v, const char* name, size_t minimum) {
   if (!v.is_array()) throw BadField(fmt::format("\"{}\" must be a list of [x, y]", name));
+  if (v.size() > limits::kMaxShapePoints)
+    throw BadField(fmt::format("\"{}\" has {} points, more than {}", name, v.size(), limits::kMaxShapePoints));
   std::vector<Vec2> out;
   for (const auto& p : v) out.push_back(Point(p, name));
   if (out.size() < minimum) throw BadField(fmt::format("\"{}\" needs at least {} points", name, minimum));
@@ -409,7 +420,9 @@ std::optional<ShapeSpriteImage> RasteriseShapes(const json& doc, std::string_vie
     return std::nullopt;
   }
   std::vector<Shape> shapes;
-  for (size_t i = 0; i < shapesIt->size(); ++i) {
+  if (shapesIt->size() > limits::kMaxShapes)
+    LogError("{}: {} shapes, more than {}; the ones after are left out", source, shapesIt->size(), limits::kMaxShapes);
+  for (size_t i = 0; i < std::min(shapesIt->size(), limits::kMaxShapes); ++i) {
     const json& s = (*shapesIt)[i];
     try {
       shapes.push_back(ParseShape(s));
@@ -448,7 +461,20 @@ std::optional<ShapeSpriteImage> RasteriseShapes(const json& doc, std::string_vie
     return std::nullopt;
   }
   Canvas canvas(width, height);
+  // What drawing costs: pixels a shape may touch, times the edges it measures each pixel against.
+  // Past the budget the rest is left out, so no sprite can hold up a load for long.
+  constexpr double kBudget = 400e6;
+  double work = 0;
   for (const auto& s : shapes) {
+    const Extent e = Reach(s);
+    const double w = std::clamp(double(e.xMax) - e.xMin, 1.0, double(width) + 2);
+    const double h = std::clamp(double(e.yMax) - e.yMin, 1.0, double(height) + 2);
+    work += w * h * double(1 + s.points.size());
+    if (work > kBudget) {
+      LogError("{}: its shapes take too long to draw; the ones after shape {} are left out", source,
+               &s - shapes.data());
+      break;
+    }
     if (s.kind == Kind::Text) {
       DrawText(canvas, s);
     } else {
@@ -502,17 +528,14 @@ std::shared_ptr<Sprite> LoadShapeSprite(const std::filesystem::path& file) {
     if (it != RasterCache().end() && it->second.key.written == key.written && it->second.key.size == key.size)
       return SpriteFrom(it->second.raster, file.filename().string());
   }
-  std::ifstream in(file);
-  if (!in) {
+  auto text = Resources::ReadText(file);
+  if (!text) {
     LogError("{}: cannot open", file.string());
     return nullptr;
   }
-  json doc = json::parse(in, nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
-  if (doc.is_discarded()) {
-    LogError("{}: not valid JSON", file.string());
-    return nullptr;
-  }
-  auto raster = RasteriseShapes(doc, file.filename().string());
+  auto doc = ParseJson(*text, file.string(), /*comments=*/true);
+  if (!doc) return nullptr;
+  auto raster = RasteriseShapes(*doc, file.filename().string());
   if (!raster) return nullptr;
   auto sprite = SpriteFrom(*raster, file.filename().string());
   if (sprite && !sizeError && !timeError) RasterCache()[name] = {key, std::move(*raster)};

@@ -51,6 +51,11 @@ std::shared_ptr<Texture> Texture::Decode(std::span<const uint8_t> bytes) {
   return image ? FromImage(*image) : nullptr;
 }
 
+std::shared_ptr<Texture> Texture::Decode(std::span<const uint8_t> bytes, const DecodeLimits& limits) {
+  auto image = Image::Decode(bytes, limits);
+  return image ? FromImage(*image) : nullptr;
+}
+
 Rgba8 Texture::GetPixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
   return pixels_[static_cast<size_t>(y) * width_ + x];

@@ -4,7 +4,9 @@
 #include "engine/render/screen.h"
 #include "engine/transform.h"
 #include "engine/ui/canvas_scaler.h"
+#include "engine/render/painter.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_rect.h"
 #include "ui_state.h"
 
@@ -127,16 +129,54 @@ void Canvas::Draw(const RenderContext& context) const {
   DrawTree(context.painter, context.worldToPainter);
 }
 
+namespace {
+
+// The pixels a viewport covers on the painter (its box, when it is turned).
+PixelRect ViewportPixels(const UIRect& rect, const Affine2& worldToPainter) {
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  for (const Vec3& c : rect.WorldCorners()) {
+    const Vec2 p = worldToPainter.Apply(c.xy());
+    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+  }
+  // Pixel centres inside the box, as a fill of it would light them.
+  const int left = int(std::ceil(x0 - 0.5f)), top = int(std::ceil(y0 - 0.5f));
+  return {left, top, std::max(0, int(std::ceil(x1 - 0.5f)) - left), std::max(0, int(std::ceil(y1 - 0.5f)) - top)};
+}
+
+PixelRect Within(std::optional<PixelRect> outer, PixelRect r) {
+  if (!outer) return r;
+  const int x0 = std::max(outer->x, r.x), y0 = std::max(outer->y, r.y);
+  const int x1 = std::min(outer->x + outer->width, r.x + r.width);
+  const int y1 = std::min(outer->y + outer->height, r.y + r.height);
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+void DrawObject(GameObject* object, const UIDrawContext& context) {
+  if (!object->ActiveInHierarchy() || object->IsDestroyed()) return;
+  // A scroll view's viewport clips everything drawn below it.
+  const UIRect* viewport = ScrollView::ViewportClip(object);
+  std::optional<PixelRect> outer;
+  if (viewport) {
+    outer = context.painter.Clip();
+    const PixelRect clip = Within(outer, ViewportPixels(*viewport, context.worldToPainter));
+    if (clip.width <= 0 || clip.height <= 0) return;  // nothing of it can show
+    context.painter.SetClip(clip);
+  }
+  const size_t count = object->ComponentCount();
+  for (size_t i = 0; i < count; ++i) {
+    const auto* graphic = dynamic_cast<const UIGraphic*>(object->ComponentAt(i));
+    if (graphic && graphic->IsActiveAndEnabled()) graphic->Draw(context);
+  }
+  Transform* t = object->transform();
+  for (int i = 0; i < t->ChildCount(); ++i) DrawObject(t->GetChild(i)->gameObject(), context);
+  if (viewport) context.painter.SetClip(outer);
+}
+
+}  // namespace
+
 void Canvas::DrawTree(Painter& painter, const Affine2& worldToPainter) const {
   const UIDrawContext context{painter, worldToPainter};
-  gameObject()->ForEachInTree(false, [&](GameObject* object) {
-    const size_t count = object->ComponentCount();
-    for (size_t i = 0; i < count; ++i) {
-      const auto* graphic = dynamic_cast<const UIGraphic*>(object->ComponentAt(i));
-      if (graphic && graphic->IsActiveAndEnabled()) graphic->Draw(context);
-    }
-    return false;
-  });
+  DrawObject(gameObject(), context);
 }
 
 void Canvas::OnEnable() {

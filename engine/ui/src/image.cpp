@@ -1,6 +1,7 @@
 #include "engine/ui/image.h"
 
 #include "engine/render/painter.h"
+#include "engine/ui/ui_rect.h"
 
 #include <array>
 
@@ -22,6 +23,14 @@ void Image::Draw(const UIDrawContext& context) const {
       {corners[0], tint, {}}, {corners[1], tint, {}}, {corners[2], tint, {}}, {corners[3], tint, {}}};
   static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
   context.painter.DrawTriangles(vertices, kIndices);
+}
+
+bool Image::SetNativeSize() {
+  UIRect* rect = GetComponent<UIRect>();
+  if (!sprite || !rect || sprite->pixelsPerUnit() <= 0) return false;
+  const float scale = 100.0f / sprite->pixelsPerUnit();
+  rect->SetSize({sprite->rect().width * scale, sprite->rect().height * scale});
+  return true;
 }
 
 void Image::Reflect(TypeBuilder<Image>& t) {

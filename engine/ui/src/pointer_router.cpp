@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer_events.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_raycaster.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/world.h"
@@ -251,7 +252,7 @@ void PointerRouter::Raycast(Vec2 screen, std::vector<RaycastHit>& out) {
       for (size_t i = 0; i < count; ++i) {
         auto* graphic = dynamic_cast<UIGraphic*>(object->ComponentAt(i));
         if (graphic && graphic->raycastTarget && graphic->IsActiveAndEnabled() && graphic->HitTest(screen) &&
-            HitTestingOn(object)) {
+            HitTestingOn(object) && !ScrollView::ClipsAway(object, screen)) {
           out.push_back({graphic, canvas});
         }
       }
@@ -305,6 +306,11 @@ void PointerRouter::Process(std::span<const PointerSample> samples) {
 void PointerRouter::ProcessInput() {
   auto& samples = State().samples;
   samples.clear();
+  // A screen over the game holds the pointers: the UI sees them lifted, so nothing clicks.
+  if (Input::IsPointerCaptured()) {
+    Process(samples);
+    return;
+  }
   if (Input::MousePresent()) {
     samples.push_back({Input::kMousePointerId, Input::MousePosition(), Input::GetMouseButtonDown(0),
                        Input::GetMouseButton(0), Input::GetMouseButtonUp(0), false});

@@ -31,6 +31,31 @@ float Axis(const Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
 
 }  // namespace
 
+const UIRect* ScrollView::ViewportClip(const GameObject* object) {
+  if (!object) return nullptr;
+  const Transform* t = object->transform();
+  for (const Transform* owner : {t, static_cast<const Transform*>(t->Parent())}) {
+    if (!owner) continue;
+    const size_t count = owner->gameObject()->ComponentCount();
+    for (size_t i = 0; i < count; ++i) {
+      const auto* view = dynamic_cast<const ScrollView*>(owner->gameObject()->ComponentAt(i));
+      if (!view || !view->IsActiveAndEnabled()) continue;
+      const UIRect* rect = view->View();
+      if (rect && rect->gameObject() == object) return rect;
+    }
+  }
+  return nullptr;
+}
+
+bool ScrollView::ClipsAway(const GameObject* object, Vec2 screen) {
+  for (const Transform* t = object ? object->transform() : nullptr; t; t = t->Parent()) {
+    const UIRect* rect = ViewportClip(t->gameObject());
+    if (!rect) continue;
+    if (!rect->ContainsScreenPoint(screen)) return true;
+  }
+  return false;
+}
+
 UIRect* ScrollView::View() const {
   if (UIRect* v = viewport.Get()) return v;
   return GetComponent<UIRect>();

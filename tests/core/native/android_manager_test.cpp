@@ -330,6 +330,7 @@ TEST_F(NativeTest, DesktopStandInAnswersLikeThePlugIn) {
   engine::native::Bridge::Clear();
   engine::native::DesktopPluginOptions options;
   options.headless = true;
+  options.placeholderAds = true;  // the placeholder banner and card, so there is a height to report
   options.dpi = 320;
   options.interstitialSeconds = 1;
   auto standIn = engine::native::DesktopPlugin::Install(options);

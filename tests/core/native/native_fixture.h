@@ -12,6 +12,7 @@
 #include "core/native/android_manager.h"
 #include "core/native/native_manager.h"
 #include "core/native/native_module.h"
+#include "engine/clock.h"
 #include "engine/native/bridge.h"
 #include "engine/native/device.h"
 #include "engine/native/fake_plugin.h"
@@ -41,13 +42,14 @@ class NativeTest : public ::testing::Test {
     engine::native::Bridge::Clear();
     fake = engine::native::FakePlugin::InstallFor(
         {AndroidManager::UTIL_CLASS, AndroidManager::ADMOB_MANAGER_CLASS});
-    AdmobController::SetClock([this] { return now; });
+    // The policy's ticks are local time; the engine clock reads UTC nanoseconds and the offset.
+    engine::Clock::SetSource([this] { return WallReadingOfLocalTicks(now, kOffset); });
     NativeManager::BANNER_ID = "banner-unit";
     NativeManager::INTERSTITIAL_ID = "interstitial-unit";
     NativeManager::SetDevelopmentBuild(false);
   }
   void TearDown() override {
-    AdmobController::SetClock(nullptr);
+    engine::Clock::Reset();
     NativeManager::BANNER_ID.clear();
     NativeManager::INTERSTITIAL_ID.clear();
     NativeManager::SetDevelopmentBuild(engine::native::IsDevelopmentBuild());
@@ -66,7 +68,8 @@ class NativeTest : public ::testing::Test {
   harness::HeadlessWorld world;
   std::shared_ptr<engine::native::FakePlugin> fake;
   harness::ScratchDir prefsDir{"hp-core-native-prefs"};
-  int64_t now = LocalTicks(1'700'000'000, 0, 9 * 3600);  // a November 2023 afternoon in Seoul
+  static constexpr int64_t kOffset = 9 * 3600;
+  int64_t now = LocalTicks(1'700'000'000, 0, kOffset);  // a November 2023 afternoon in Seoul
 };
 
 }  // namespace nativetest

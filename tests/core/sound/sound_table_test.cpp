@@ -124,7 +124,6 @@ TEST_F(SoundTableTest, TextThatIsNotASheetIsRefusedWithALine) {
       R"(<html><body>502</body></html>)",
       R"({"error": "sheet not found"})",
       R"({"datas": {"key": "x"}})",
-      R"({"datas": [{"key": 3}]})",
       R"([1, 2])",
   };
   for (const char* text : cases) {
@@ -135,6 +134,21 @@ TEST_F(SoundTableTest, TextThatIsNotASheetIsRefusedWithALine) {
   auto empty = SoundSheet::Parse(R"({"datas": []})", "reply");
   ASSERT_TRUE(empty);
   EXPECT_TRUE(empty->datas.empty());
+}
+
+TEST_F(SoundTableTest, ARowWithABadFieldIsLeftOutAndTheOthersLoad) {
+  auto sheet = SoundSheet::Parse(R"({"datas": [
+      {"key": "first", "type": "Effect", "file_name": "a"},
+      {"key": 3, "type": "Effect", "file_name": "b"},
+      {"key": "third", "type": "Effect", "file_name": "c", "volume": "loud"},
+      {"key": "fourth", "type": "Effect", "file_name": "d"}]})", "Table.json");
+  ASSERT_TRUE(sheet);
+  ASSERT_EQ(sheet->datas.size(), 2u);
+  EXPECT_EQ(sheet->datas[0].key, "first");
+  EXPECT_EQ(sheet->datas[1].key, "fourth");
+  EXPECT_EQ(log.Errors().size(), 2u) << log.All();
+  EXPECT_TRUE(log.Has("Table.json: datas[1]")) << log.All();
+  EXPECT_TRUE(log.Has("Table.json: datas[2]")) << log.All();
 }
 
 TEST_F(SoundTableTest, ALookupOverSeveralTablesNeedsExactlyOneHolder) {

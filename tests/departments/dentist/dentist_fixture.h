@@ -44,8 +44,9 @@ class DentistWorld : public ::testing::Test {
     engine::Prefs::Shared().SetInt("language_prefs", 1);  // English narration
     DataInitializer::initialized = false;
     // The clock the advertising policy reads moves with the game, so the 120 s rule holds.
-    AdmobController::SetClock(
-        [] { return kStartTicks + int64_t(engine::Time::GameTimePrecise() * kTicksPerSecond); });
+    engine::Clock::SetSource([] {
+      return WallReadingOfLocalTicks(kStartTicks + int64_t(engine::Time::GameTimePrecise() * kTicksPerSecond), 0);
+    });
     plugin_ =
         engine::native::FakePlugin::InstallFor({engine::native::kUtilClass, engine::native::kAdManagerClass});
     plugin_->On("showInterstitial").Sends("AndroidManager", "ClosedInterstitial");
@@ -64,7 +65,7 @@ class DentistWorld : public ::testing::Test {
     world_.reset();
     engine::native::Bridge::Unregister(engine::native::kUtilClass);
     engine::native::Bridge::Unregister(engine::native::kAdManagerClass);
-    AdmobController::SetClock(nullptr);
+    engine::Clock::Reset();
     DataInitializer::initialized = false;
     scratch_.reset();
   }

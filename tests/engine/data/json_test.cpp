@@ -187,8 +187,20 @@ TEST(JsonParse, DeepNestingIsReadWithoutExhaustingTheStack) {
   LogRecorder log;
   auto tree = engine::ParseJson(text, "deep");
   ASSERT_TRUE(tree);
+  EXPECT_TRUE(log.Has("deep: values nest deeper than 512 levels; the deeper ones are left out")) << log.Dump();
   EXPECT_EQ(engine::ReadJson<Sheet>(*tree, "deep"), std::nullopt);
-  EXPECT_EQ(log.Errors().size(), 1u);
+  EXPECT_EQ(log.Errors().size(), 2u);
+}
+
+TEST(JsonParse, TooDeepAValueIsLeftOutAndTheRestKept) {
+  std::string deep(2000, '[');
+  deep.append(2000, ']');
+  LogRecorder log;
+  auto tree = engine::ParseJson(R"({"keep": 1, "deep": )" + deep + R"(, "after": "yes"})", "mixed");
+  ASSERT_TRUE(tree);
+  EXPECT_EQ((*tree)["keep"], 1);
+  EXPECT_EQ((*tree)["after"], "yes");
+  EXPECT_EQ(log.Errors().size(), 1u) << log.Dump();
 }
 
 TEST(JsonDump, BytesThatAreNotUtf8BecomeReplacementCharacters) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <clocale>
+#include <cstdint>
 #include <locale>
 #include <string>
 
@@ -83,3 +85,54 @@ TEST(NumberText, IntegersRejectFractionsOverflowAndOtherDigits) {
 }
 
 }  // namespace
+
+TEST(FormatNumber, CustomPatternsAsScoreTextsUseThem) {
+  struct Case {
+    double value;
+    const char* pattern;
+    const char* expected;
+  } cases[] = {
+      {7, "000", "007"},
+      {1234, "000", "1234"},  // more digits than places are all written
+      {0, "000", "000"},
+      {-7, "000", "-007"},
+      {7, "#", "7"},
+      {0, "#", ""},
+      {0, "#0", "0"},
+      {12345, "#,##0", "12,345"},
+      {1234567, "#,##0", "1,234,567"},
+      {999, "#,##0", "999"},
+      {3.14159, "0.00", "3.14"},
+      {2.5, "0.00", "2.50"},
+      {0.5, "#.##", ".5"},
+      {2.675, "0.0", "2.7"},
+      {0.125, "0.00", "0.13"},  // half away from zero
+      {-0.004, "0.00", "0.00"},  // no minus on a zero
+      {1.999, "0.0#", "2.0"},
+      {42, "Score: 000", "Score: 042"},
+      {42, "x000 pts", "x042 pts"},
+      {7.6, "000", "008"},
+      {5, "", "5"},
+      {5, "abc", "abc"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(engine::FormatNumber(c.value, c.pattern), c.expected) << c.value << " with \"" << c.pattern << "\"";
+}
+
+TEST(FormatNumber, WholeNumbersKeepEveryDigit) {
+  struct Case {
+    int64_t value;
+    const char* pattern;
+    const char* expected;
+  } cases[] = {
+      {7, "000", "007"},
+      {9'007'199'254'740'993, "0", "9007199254740993"},  // past a double's exact range
+      {INT64_MIN, "#,##0", "-9,223,372,036,854,775,808"},
+      {12, "0.00", "12.00"},
+      {0, "#.#", ""},
+      {-3, "00", "-03"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(engine::FormatNumber(c.value, c.pattern), c.expected) << c.value << " with \"" << c.pattern << "\"";
+  EXPECT_EQ(engine::FormatNumber(7, "000"), "007");
+}

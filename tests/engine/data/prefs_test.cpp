@@ -9,6 +9,9 @@
 #include <climits>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -146,18 +149,75 @@ TEST_F(PrefsTest, EachSetAsideFileGetsItsOwnNumber) {
   EXPECT_EQ(ReadFile(dir_ / "prefs.json.corrupt-2"), "{");
 }
 
-TEST_F(PrefsTest, MembersOfOtherKindsAreSkippedWithoutLosingTheRest) {
+TEST_F(PrefsTest, TheHundredAndFirstSetAsideFileReplacesNoEarlierOne) {
+  for (int n = 1; n <= 100; ++n) WriteFile(dir_ / ("prefs.json.corrupt-" + std::to_string(n)), std::to_string(n));
+  WriteFile(dir_ / "prefs.json", "[");
+  LogRecorder log;
+  engine::Prefs prefs(dir_);
+  prefs.SetInt("privacy_policy", 1);
+  EXPECT_EQ(ReadFile(dir_ / "prefs.json.corrupt-100"), "100");
+  EXPECT_EQ(ReadFile(dir_ / "prefs.json.corrupt-101"), "[");
+}
+
+TEST_F(PrefsTest, AFileThatCannotBeUsedIsSetAsideBeforeAnythingIsWritten) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+    const char* line;
+  };
+  const std::string big(17u << 20, ' ');
+  const Case cases[] = {
+      {"too big", [&](const fs::path& f) { WriteFile(f, "{\"kept\": 1}" + big); }, "more than the"},
+      {"unreadable", [](const fs::path& f) { fs::create_directories(f / "inside"); }, "could not be read"},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(dir_);
+    c.make(dir_ / "prefs.json");
+    LogRecorder log;
+    {
+      engine::Prefs prefs(dir_);
+      EXPECT_EQ(prefs.GetInt("kept", -1), -1) << c.what;
+      prefs.SetInt("privacy_policy", 1);
+    }
+    EXPECT_TRUE(log.Has(c.line)) << c.what << "\n" << log.All();
+    EXPECT_TRUE(fs::exists(dir_ / "prefs.json.corrupt-1")) << c.what;  // what it held is still there
+    EXPECT_EQ(engine::Prefs(dir_).GetInt("privacy_policy"), 1) << c.what;
+  }
+}
+
+TEST_F(PrefsTest, MembersOfOtherKindsAreKeptThroughASave) {
   WriteFile(dir_ / "prefs.json",
             R"({"a": 1, "b": "x", "c": 1.5, "d": true, "e": 4294967296, "f": null, "g": [1], "h": -3})");
   LogRecorder log;
-  engine::Prefs prefs(dir_);
-  EXPECT_EQ(prefs.GetInt("a"), 1);
-  EXPECT_EQ(prefs.GetString("b"), "x");
-  EXPECT_EQ(prefs.GetInt("h"), -3);
-  for (const char* key : {"c", "d", "e", "f", "g"}) EXPECT_FALSE(prefs.HasKey(key)) << key;
-  EXPECT_EQ(log.Warnings().size(), 5u);
-  EXPECT_THAT(log.Errors(), IsEmpty());
+  {
+    engine::Prefs prefs(dir_);
+    EXPECT_EQ(prefs.GetInt("a"), 1);
+    EXPECT_EQ(prefs.GetString("b"), "x");
+    EXPECT_EQ(prefs.GetInt("h"), -3);
+    for (const char* key : {"c", "d", "e", "f", "g"}) EXPECT_FALSE(prefs.HasKey(key)) << key;
+    EXPECT_EQ(log.Warnings().size(), 5u);
+    EXPECT_THAT(log.Errors(), IsEmpty());
+    prefs.SetInt("a", 2);
+    prefs.SetString("g", "now a string");
+  }
   EXPECT_FALSE(fs::exists(dir_ / "prefs.json.corrupt-1"));
+  const auto saved = nlohmann::json::parse(ReadFile(dir_ / "prefs.json"));
+  EXPECT_EQ(saved, nlohmann::json::parse(
+                       R"({"a": 2, "b": "x", "c": 1.5, "d": true, "e": 4294967296, "f": null, "g": "now a string",
+                           "h": -3})"));
+}
+
+TEST_F(PrefsTest, AValueOfTheWrongKindIsToldOnceAndReadAsTheDefault) {
+  WriteFile(dir_ / "prefs.json", R"({"language_prefs": "1", "volume": 0.5})");
+  LogRecorder log;
+  engine::Prefs prefs(dir_);
+  log.Clear();
+  EXPECT_EQ(prefs.GetInt("language_prefs", 0), 0);
+  EXPECT_EQ(prefs.GetInt("language_prefs", 0), 0);
+  EXPECT_EQ(prefs.GetString("volume", "x"), "x");
+  ASSERT_EQ(log.Warnings().size(), 2u) << log.All();
+  EXPECT_THAT(log.Warnings()[0], HasSubstr("\"language_prefs\" is not a whole number"));
+  EXPECT_THAT(log.Warnings()[1], HasSubstr("\"volume\" is not a string"));
 }
 
 TEST_F(PrefsTest, AFailedWriteIsLoggedAndTheValueStaysReadable) {

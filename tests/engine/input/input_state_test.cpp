@@ -90,11 +90,16 @@ TEST(InputStateMouse, ButtonFramesFollowTheRules) {
 TEST(InputStateMouse, PositionFollowsTheLastEventOfTheFrame) {
   InputState s;
   s.Queue(InputEvent::MouseMove({1, 2}));
+  s.Queue(InputEvent::MouseMove({3, 4}));
   s.Queue(InputEvent::MousePress(0, kA));
+  s.BeginFrame();
+  EXPECT_EQ(s.MousePosition(), kA);
+  EXPECT_TRUE(s.ButtonDown(0));
+  s.Queue(InputEvent::MouseMove({5, 6}));
   s.Queue(InputEvent::MouseMove(kB));
   s.BeginFrame();
   EXPECT_EQ(s.MousePosition(), kB);
-  EXPECT_TRUE(s.ButtonDown(0));
+  EXPECT_TRUE(s.ButtonHeld(0));
 
   // A release without a position leaves the pointer where it is; one with a position moves it.
   s.Queue(InputEvent::MouseRelease(0));
@@ -121,9 +126,61 @@ TEST(InputStateMouse, EventsAfterADeferredOneWaitWithIt) {
   EXPECT_EQ(s.QueuedCount(), 3u);
   s.BeginFrame();
   EXPECT_TRUE(s.ButtonUp(0));
+  EXPECT_EQ(s.MousePosition(), kA) << "the release frame reads where it was let go";
+  EXPECT_FALSE(s.KeyDown(Key::Back));
+  s.BeginFrame();
   EXPECT_EQ(s.MousePosition(), kB);
   EXPECT_TRUE(s.KeyDown(Key::Back));
   EXPECT_EQ(s.QueuedCount(), 0u);
+}
+
+// A press followed at once by moves (all inside one frame, as a quick mouse does in a window):
+// the press is read where it happened, each move after it, and the release where it was let go.
+TEST(InputStateMouse, PressMovesAndReleaseInOneFrameAreEachReadAtTheirOwnPlace) {
+  struct Case {
+    const char* name;
+    std::vector<InputEvent> events;  // all queued before the first frame
+    std::vector<std::pair<char, Vec2>> frames;  // button letter as in ButtonTrace, and the position
+  };
+  const Vec2 kC{180, 300};
+  const std::vector<Case> cases = {
+      {"press then moves", {InputEvent::MousePress(0, kA), InputEvent::MouseMove(kB), InputEvent::MouseMove(kC)},
+       {{'D', kA}, {'H', kC}}},
+      {"press, move, release",
+       {InputEvent::MousePress(0, kA), InputEvent::MouseMove(kB), InputEvent::MouseRelease(0, kC)},
+       {{'D', kA}, {'U', kC}, {'-', kC}}},
+      {"release then a move away", {InputEvent::MousePress(0, kA), InputEvent::MouseRelease(0, kB), InputEvent::MouseMove(kC)},
+       {{'D', kA}, {'U', kB}, {'-', kC}}},
+      {"moves before a press are read with it", {InputEvent::MouseMove(kB), InputEvent::MousePress(0, kA)},
+       {{'D', kA}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    InputState s;
+    for (const InputEvent& e : c.events) s.Queue(e);
+    for (size_t i = 0; i < c.frames.size(); ++i) {
+      s.BeginFrame();
+      const bool d = s.ButtonDown(0), h = s.ButtonHeld(0), u = s.ButtonUp(0);
+      const char letter = d && h ? 'D' : h ? 'H' : u ? 'U' : '-';
+      EXPECT_EQ(letter, c.frames[i].first) << "frame " << i;
+      EXPECT_EQ(s.MousePosition(), c.frames[i].second) << "frame " << i;
+    }
+  }
+}
+
+TEST(InputStateTouch, BeganFrameIsReadWhereTheFingerWentDown) {
+  InputState s;
+  s.Queue(InputEvent::TouchBegin(0, kA));
+  s.Queue(InputEvent::TouchMove(0, kB));
+  s.Queue(InputEvent::TouchMove(0, {200, 300}));
+  s.Queue(InputEvent::TouchEnd(0, {210, 310}));
+  s.BeginFrame();
+  EXPECT_EQ(s.TouchAt(0).phase, TouchPhase::Began);
+  EXPECT_EQ(s.TouchAt(0).position, kA);
+  s.BeginFrame();
+  EXPECT_EQ(s.TouchAt(0).phase, TouchPhase::Ended);
+  EXPECT_EQ(s.TouchAt(0).position, Vec2(210, 310));
+  EXPECT_EQ(s.TouchAt(0).deltaPosition, Vec2(110, 110));
 }
 
 TEST(InputStateMouse, OutOfRangeButtonsReadFalseAndInjectingOneIsALogLine) {
@@ -148,7 +205,8 @@ TEST(InputStateTouch, PhasesOfOneFinger) {
        {{InputEvent::TouchBegin(0, kA)}, {InputEvent::TouchMove(0, kB)}, {}, {InputEvent::TouchEnd(0)}}, "BMSE."},
       {"a tap inside one frame shows Began, then Ended", {{InputEvent::TouchBegin(0, kA), InputEvent::TouchEnd(0)}},
        "BE."},
-      {"a move in the Began frame keeps Began", {{InputEvent::TouchBegin(0, kA), InputEvent::TouchMove(0, kB)}}, "BS"},
+      {"a move in the Began frame waits for the next", {{InputEvent::TouchBegin(0, kA), InputEvent::TouchMove(0, kB)}},
+       "BMS"},
       {"a move to the same place is Stationary", {{InputEvent::TouchBegin(0, kA)}, {InputEvent::TouchMove(0, kA)}},
        "BS"},
       {"cancel", {{InputEvent::TouchBegin(0, kA)}, {InputEvent::TouchCancel(0)}}, "BC."},

@@ -4,10 +4,13 @@
 #include "engine/input/input.h"
 #include "engine/native/desktop_plugin.h"
 #include "engine/native/device.h"
+#include "engine/native/stand_in_view.h"
+#include "engine/render/painter.h"
 #include "engine/time.h"
 #include "native_fixture.h"
 #include "receiver.h"
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -35,9 +38,10 @@ class DesktopPluginTest : public nativetest::NativeTest {
     NativeTest::TearDown();
   }
 
-  void Install(bool headless = true, float dpi = 160) {
+  void Install(bool headless = true, float dpi = 160, bool placeholders = true) {
     DesktopPluginOptions options;
     options.headless = headless;
+    options.placeholderAds = placeholders;
     options.dpi = dpi;
     options.versionCode = 123;
     options.appIdentifier = "com.vorlin.hospital";
@@ -198,6 +202,85 @@ TEST_F(DesktopPluginTest, ATapClosesOnlyTheTopCard) {
   Step();
   Input::PressMouse({5, 5});
   EXPECT_EQ(Step(), "OnIntroVideoFinished()@Messages");
+}
+
+// Without the development setting a desktop answers as a network with nothing to show: a banner
+// of height 0 that draws nothing, an interstitial that closes on the next frame.
+TEST_F(DesktopPluginTest, WithoutPlaceholdersTheAdsAreEmptyButStillAnswer) {
+  Install(false, 160, false);
+  ads.Call("addBanner", "banner-unit");
+  EXPECT_EQ(Step(), "OnSuccessAddBanner(0)@Messages BannerHeight(0)@Messages");
+  ads.Call("showBannerView", "top");
+  EXPECT_EQ(plugin->Screens().BannerState().pixelHeight, 0);
+
+  ads.Call("showInterstitial", "ad-unit");
+  EXPECT_FALSE(plugin->CapturesPointers()) << "nothing drawn, nothing to hold the pointer";
+  // Asked for between frames: the next frame is the one that closes it, after the opening.
+  EXPECT_EQ(Step(), "OpenInterstitial(ad-unit)@Messages ClosedInterstitial(closed)@Messages");
+  EXPECT_FALSE(plugin->Screens().IsOpen(Card::Interstitial));
+
+  // Nothing of it reaches the picture, in the frame it is open either.
+  ads.Call("showInterstitial", "ad-unit");
+  auto painter = Painter::CreateOffscreen(64, 48);
+  ASSERT_TRUE(painter);
+  painter->Clear(Color::FromBytes(10, 200, 30));
+  DrawStandInScreens(plugin->Screens(), *painter);
+  const Image picture = painter->ReadPixels();
+  for (const Rgba8 p : picture.pixels) ASSERT_EQ(p, (Rgba8{10, 200, 30, 255}));
+  Step(2);
+}
+
+TEST_F(DesktopPluginTest, DevelopmentSettingTurnsThePlaceholdersOn) {
+  unsetenv("HP_PLACEHOLDER_ADS");
+  EXPECT_FALSE(DesktopPluginOptions::ForThisProcess().placeholderAds);
+  setenv("HP_PLACEHOLDER_ADS", "1", 1);
+  EXPECT_TRUE(DesktopPluginOptions::ForThisProcess().placeholderAds);
+  setenv("HP_PLACEHOLDER_ADS", "0", 1);
+  EXPECT_FALSE(DesktopPluginOptions::ForThisProcess().placeholderAds);
+  unsetenv("HP_PLACEHOLDER_ADS");
+}
+
+// A full-screen card takes every touch: the press that closes it, and its release, count as over
+// UI, so the game under it never picks what lies beneath.
+TEST_F(DesktopPluginTest, ACardHoldsThePointersUntilTheTapThatClosesItIsLetGo) {
+  struct Case {
+    const char* name;
+    bool touch;
+  };
+  for (const Case c : {Case{"mouse", false}, Case{"finger", true}}) {
+    SCOPED_TRACE(c.name);
+    Install(false);
+    std::vector<std::string> seen;
+    World::AddPhaseHandler(Phase::Update, [&seen, touch = c.touch] {
+      const bool press = touch ? Input::TouchCount() > 0 && Input::GetTouch(0).phase == TouchPhase::Began
+                               : Input::GetMouseButtonDown(0);
+      const bool release = touch ? Input::TouchCount() > 0 && Input::GetTouch(0).phase == TouchPhase::Ended
+                                 : Input::GetMouseButtonUp(0);
+      const int id = touch ? 0 : Input::kMousePointerId;
+      if (press) seen.push_back(Input::IsPointerOverUI(id) ? "press:card" : "press:game");
+      if (release) seen.push_back(Input::IsPointerOverUI(id) ? "release:card" : "release:game");
+    });
+    ads.Call("showInterstitial", "ad-unit");
+    EXPECT_TRUE(Input::IsPointerCaptured());
+    Step(3);
+    if (c.touch) Input::BeginTouch(0, {50, 50}); else Input::PressMouse({50, 50});
+    EXPECT_EQ(Step(), "ClosedInterstitial(closed)@Messages");
+    EXPECT_TRUE(Input::IsPointerCaptured()) << "still held";
+    Step(2);
+    if (c.touch) Input::EndTouch(0, {50, 50}); else Input::ReleaseMouse({50, 50});
+    Step();
+    EXPECT_FALSE(Input::IsPointerCaptured());
+    if (c.touch) Input::BeginTouch(0, {50, 50}); else Input::PressMouse({50, 50});
+    Step();
+    if (c.touch) Input::EndTouch(0, {50, 50}); else Input::ReleaseMouse({50, 50});
+    Step();
+    EXPECT_EQ(seen, (std::vector<std::string>{"press:card", "release:card", "press:game", "release:game"}));
+    plugin.reset();
+    World::Reset();
+    Input::Reset();
+    Input::Install();
+    GameObject::Create("AndroidManager")->AddComponent<MessageReceiver>();
+  }
 }
 
 TEST_F(DesktopPluginTest, TheCardsKeepWorkingInANewWorld) {

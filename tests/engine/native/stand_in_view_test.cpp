@@ -23,6 +23,7 @@ class StandInViewTest : public nativetest::NativeTest {
     DesktopPluginOptions options;
     options.headless = false;
     options.dpi = 160;  // 50 pixels of banner
+    options.placeholderAds = true;
     options.opener = [](const std::string&) { return true; };
     plugin = DesktopPlugin::Install(options);
     ads = JavaClass(kAdManagerClass).GetInstance();

@@ -142,7 +142,7 @@ TEST_F(SceneTest, UnreadableScenesKeepTheCurrentOne) {
   WriteFile("scenes/Shapeless.json", R"([1, 2])");
   LoadNow("Good");
   LoadNow("Broken");
-  EXPECT_TRUE(log.Has("Broken.json: malformed JSON"));
+  EXPECT_TRUE(log.Has("Broken.json: not valid JSON"));
   LoadNow("Absent");
   EXPECT_TRUE(log.Has("scene \"Absent\" not found"));
   EXPECT_EQ(SceneManager::ActiveSceneName(), "Good");
@@ -292,8 +292,9 @@ TEST_F(SceneTest, ATemplateThatContainsItselfStops) {
   WriteFile("resources/Loop.json", R"({"objects": [{"name": "L", "children": [{"template": "Loop"}]}]})");
   GameObject* g = Instantiate(Resources::LoadTemplate("Loop"));
   ASSERT_NE(g, nullptr);
-  EXPECT_EQ(log.Count("templates nest deeper than 16"), 1);
-  EXPECT_LE(World::ObjectCount(), 17u);
+  EXPECT_EQ(log.Count("template \"Loop\" contains itself (Loop.json > Loop.json); this instance is left out"), 1)
+      << log.All();
+  EXPECT_EQ(World::ObjectCount(), 1u);
 }
 
 TEST_F(SceneTest, InstantiatingATemplateRunsCreationInsideTheCall) {

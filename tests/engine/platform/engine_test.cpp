@@ -232,6 +232,38 @@ TEST(SdlBackend, OpensAWindowWithASoftwareFallbackAndClosesCleanly) {
   EXPECT_EQ(backend->GetPainter(), nullptr);
 }
 
+TEST(SdlBackend, WindowSizeIsTheLargest16By9ThatFitsTheUsableArea) {
+  struct Case {
+    WindowSize usable, largest, expected;
+  } cases[] = {
+      {{1920, 1040}, {1280, 720}, {1280, 720}},  // a big display: the largest asked for
+      {{1280, 720}, {1280, 720}, {1280, 720}},
+      {{1024, 738}, {1280, 720}, {1024, 576}},   // 1024x768 less a task bar
+      {{1366, 705}, {1280, 720}, {1248, 702}},   // too short for 720 rows
+      {{800, 1280}, {1280, 720}, {800, 450}},    // a display standing up
+      {{1023, 700}, {1280, 720}, {1008, 567}},   // whole 16x9 steps, never past the area
+      {{200, 100}, {1280, 720}, {320, 180}},     // the window's minimum
+      {{1920, 1080}, {640, 360}, {640, 360}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(WindowSizeFor(c.usable, c.largest), c.expected) << c.usable.width << "x" << c.usable.height;
+  }
+}
+
+// The dummy driver's display is 1024x768: a 1280x720 window would run off it.
+TEST(SdlBackend, TheWindowOpensWithinTheDisplay) {
+  harness::LogRecorder log;
+  auto backend = CreateSdlBackend();
+  ASSERT_TRUE(backend->Open(BackendOptions{})) << log.Dump();
+  SDL_Rect usable{};
+  ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
+  const WindowSize expected = WindowSizeFor({usable.w, usable.h}, {1280, 720});
+  EXPECT_EQ(backend->GetPainter()->Width(), expected.width);
+  EXPECT_EQ(backend->GetPainter()->Height(), expected.height);
+  EXPECT_LE(expected.width, usable.w);
+  backend->Close();
+}
+
 TEST(SdlBackend, EventsBecomeNextFramesInputAndClosingTheWindowAsksToQuit) {
   harness::LogRecorder log;
   Input::Reset();

@@ -183,3 +183,55 @@ TEST(HarnessWorld, RecordersSeeLogLinesAndSounds) {
   EXPECT_TRUE(world.Sounds().WasPlayed("beep"));
   EXPECT_FALSE(world.Sounds().WasPlayed("boop"));
 }
+
+// ---- one reset of the process-wide state: a fresh launch, a relaunch ----
+
+#include "engine/native/bridge.h"
+#include "engine/native/fake_plugin.h"
+#include "engine/prefs.h"
+#include "harness/process_reset.h"
+#include "harness/scratch_dir.h"
+
+namespace {
+
+TEST(ProcessReset, FreshLaunchForgetsEverythingAndARelaunchKeepsWhatThePhoneKeeps) {
+  harness::ScratchDir prefs("hp-process-reset");
+  std::vector<harness::Launch> seen;
+  int selected = 3;  // a game module's static, say the chosen character
+  harness::AddProcessReset("chosen character", [&](harness::Launch launch) {
+    seen.push_back(launch);
+    selected = 0;
+  });
+
+  struct Case {
+    harness::Launch launch;
+    bool prefsKept;
+  } cases[] = {{harness::Launch::Relaunch, true}, {harness::Launch::Fresh, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.launch == harness::Launch::Fresh ? "fresh" : "relaunch");
+    {
+      harness::HeadlessWorld world;
+      engine::Prefs::SetDirectory(prefs);
+      engine::Prefs::Shared().SetInt("language_prefs", 1);
+      engine::GameObject::Create("Left over");
+      engine::Input::SetPointerCaptured(true);
+      engine::native::FakePlugin::InstallFor({"com.example.Util"});
+      selected = 3;
+      world.RunFrames(1);
+    }
+    harness::ResetProcessState({c.launch, prefs.Path()});
+    std::vector<engine::GameObject*> roots;
+    engine::World::Roots(roots);
+    EXPECT_TRUE(roots.empty());
+    EXPECT_FALSE(engine::Input::IsPointerCaptured());
+    EXPECT_EQ(engine::native::Bridge::Find("com.example.Util"), nullptr);
+    EXPECT_EQ(selected, 0);
+    EXPECT_EQ(engine::Prefs::Shared().HasKey("language_prefs"), c.prefsKept);
+  }
+  EXPECT_EQ(seen, (std::vector<harness::Launch>{harness::Launch::Relaunch, harness::Launch::Fresh}));
+  harness::RemoveProcessReset("chosen character");
+  harness::ResetProcessState();
+  EXPECT_EQ(seen.size(), 2u) << "removed resets no longer run";
+}
+
+}  // namespace

@@ -32,13 +32,45 @@ std::vector<std::string> Sorted(std::vector<Item> items) {
 }
 
 TEST(SortingLayer, RanksAreFixedAndUnknownNamesFallBackOnce) {
+  engine::sorting_layer::ResetNames();
   EXPECT_EQ(engine::sorting_layer::Rank("Default"), 0);
   EXPECT_EQ(engine::sorting_layer::Rank("CutScene"), 1);
   EXPECT_EQ(engine::sorting_layer::Rank("WorldUI"), 2);
+  EXPECT_EQ(engine::sorting_layer::Rank("ScreenSpaceOverlay"), 3);
   render_test::LogCapture log;
   EXPECT_EQ(engine::sorting_layer::Rank("Foreground"), 0);
   EXPECT_EQ(engine::sorting_layer::Rank("Foreground"), 0);
   EXPECT_EQ(log.Count("Foreground"), 1);
+}
+
+TEST(SortingLayer, ContentListsExtendTheEngineLayersAroundThem) {
+  namespace layer = engine::sorting_layer;
+  layer::ResetNames();
+  ASSERT_TRUE(layer::SetNames({"Back", "Default", "CutScene", "Props", "WorldUI", "ScreenSpaceOverlay", "Top"}));
+  EXPECT_EQ(layer::Rank("Back"), 0);
+  EXPECT_EQ(layer::Rank("Props"), 3);
+  EXPECT_LT(layer::Rank("WorldUI"), layer::Rank("ScreenSpaceOverlay"));
+  EXPECT_EQ(layer::Rank("Top"), 6);
+  {
+    // Unknown names still draw with "Default", wherever it now ranks.
+    render_test::LogCapture log;
+    EXPECT_EQ(layer::Rank("Nowhere"), layer::Rank("Default"));
+    EXPECT_EQ(log.Count("Nowhere"), 1);
+  }
+  // Lists that lose, reorder or repeat the engine's own layers are refused whole.
+  const std::vector<std::vector<std::string>> bad = {
+      {"Default", "CutScene", "WorldUI"},
+      {"Default", "WorldUI", "CutScene", "ScreenSpaceOverlay"},
+      {"Default", "CutScene", "WorldUI", "ScreenSpaceOverlay", "Default"},
+      {"Default", "", "CutScene", "WorldUI", "ScreenSpaceOverlay"},
+  };
+  for (const auto& names : bad) {
+    render_test::LogCapture log;
+    EXPECT_FALSE(layer::SetNames(names));
+    EXPECT_EQ(layer::Rank("Props"), 3) << "the list before stays";
+  }
+  layer::ResetNames();
+  EXPECT_FALSE(layer::Exists("Props"));
 }
 
 TEST(DrawOrder, LayerBeatsOrderAndTiesKeepSubmissionOrder) {

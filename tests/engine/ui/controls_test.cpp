@@ -1,6 +1,9 @@
 // Buttons, toggles and sliders driven by the pointer and by code, and the UI tweens.
 #include "ui_fixture.h"
 
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+
 #include <cmath>
 #include <limits>
 
@@ -253,6 +256,34 @@ TEST_F(ControlsTest, ATweenOfADestroyedElementEndsQuietly) {
   Tween none = tween::Fade(nullptr, 0, 1);
   EXPECT_FALSE(none.IsActive());
   EXPECT_TRUE(log.Has("tween::Fade: the UI element is null"));
+}
+
+}  // namespace
+}  // namespace ui_test
+
+namespace ui_test {
+namespace {
+
+class NativeSizeTest : public UITest {};
+
+// A picture downloaded at its own size takes that size on screen; the pivot stays where it was.
+TEST_F(NativeSizeTest, AnImageTakesItsSpritesOwnSize) {
+  Canvas* canvas = MakeCanvas("Canvas");
+  struct Case {
+    int width, height;
+    float pixelsPerUnit;
+    Vec2 expected;
+  } cases[] = {{94, 94, 100, {94, 94}}, {300, 120, 100, {300, 120}}, {64, 32, 50, {128, 64}}};
+  for (const Case& c : cases) {
+    UIRect* rect = MakeRect("Picture", canvas, {40, -20}, {10, 10});
+    auto* image = rect->gameObject()->AddComponent<Image>();
+    EXPECT_FALSE(image->SetNativeSize()) << "no sprite yet";
+    EXPECT_EQ(rect->Size(), Vec2(10, 10));
+    image->sprite = engine::Sprite::Create(engine::Texture::Create(c.width, c.height), {0.5f, 0.5f}, c.pixelsPerUnit);
+    ASSERT_TRUE(image->SetNativeSize());
+    EXPECT_EQ(rect->Size(), c.expected);
+    EXPECT_EQ(rect->AnchoredPosition(), Vec2(40, -20));
+  }
 }
 
 }  // namespace

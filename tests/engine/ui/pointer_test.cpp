@@ -44,6 +44,22 @@ TEST_F(PointerTest, ClickNeedsTheReleaseOverThePressedElement) {
   }
 }
 
+// A full-screen screen of the native stand-in holds the pointers: a press already on a button is
+// let go without a click, and nothing under the screen hears the tap that closes it.
+TEST_F(PointerTest, CapturedPointersReachNoElement) {
+  Canvas* canvas = MakeCanvas("Canvas");
+  MakeTarget("A", canvas, {0, 0})->GetComponent<Probe>()->recordHover = false;
+  Press(kCenter);
+  EXPECT_EQ(TakeJournal(), "A:down");
+  Input::SetPointerCaptured(true);
+  Release(kCenter);
+  Click(kCenter);
+  EXPECT_EQ(TakeJournal(), "A:up") << "let go as the capture began, and never clicked";
+  Input::SetPointerCaptured(false);
+  Click(kCenter);
+  EXPECT_EQ(TakeJournal(), "A:down A:up A:click");
+}
+
 TEST_F(PointerTest, EventsBubbleToTheNearestHandlerAndReachEveryComponentThere) {
   Canvas* canvas = MakeCanvas("Canvas");
   Image* button = MakeTarget("Button", canvas, {0, 0});

@@ -2,6 +2,12 @@
 // a release, the normalised position and the drag notifications of the other components.
 #include "ui_fixture.h"
 
+#include "engine/render/golden.h"
+#include "engine/render/painter.h"
+#include "engine/render/render_pass.h"
+
+#include <SDL.h>
+
 #include <cmath>
 
 namespace ui_test {
@@ -155,6 +161,78 @@ TEST_F(ScrollViewTest, AnyMoveOfTheContentRaisesValueChangedOncePerFrame) {
   const size_t settled = positions.size();
   World::StepFrames(5);
   EXPECT_EQ(positions.size(), settled);  // still: no events
+}
+
+// The shelf's items past the window's edges are neither drawn nor hit.
+class ScrollClipTest : public ScrollViewTest {
+ protected:
+  void SetUp() override {
+    ScrollViewTest::SetUp();
+    content_->gameObject()->AddComponent<Image>()->color = Color::FromBytes(250, 240, 200);
+    for (int i = 0; i < 6; ++i) {
+      UIRect* item = MakeRect("Item", content_, {60.0f + 180 * i, 0}, {140, 200}, {0, 0.5f});
+      item->gameObject()->AddComponent<Image>()->color = Color::FromBytes(uint8_t(40 * i), 120, uint8_t(240 - 40 * i));
+      item->gameObject()->AddComponent<Button>()->onClick.AddListener([this, i] { clicked.push_back(i); });
+    }
+    // A sibling of the window, not inside it, draws where it stands.
+    UIRect* badge = MakeRect("Badge", content_->transform()->Parent()->Parent()->GetComponent<Canvas>(), {260, 0},
+                             {60, 60});
+    badge->gameObject()->AddComponent<Image>()->color = Color::FromBytes(230, 60, 60);
+    content_->SetAnchoredPosition({-150, 0});
+  }
+  std::vector<int> clicked;
+};
+
+TEST_F(ScrollClipTest, ContentIsDrawnOnlyInsideTheViewport) {
+  const engine::Image picture = engine::RenderWorldToImage(1280, 720);
+  auto at = [&](int x, int y) { return picture.At(x, 720 - 1 - y); };  // screen pixels, bottom-left origin
+  // The window spans x 440..840, y 210..510; the shelf starts at 290 and item i spans
+  // 280 + 180 i .. 420 + 180 i: item 0 is left of the window, item 3 crosses its right edge.
+  EXPECT_EQ(at(400, 360), (Rgba8{0, 0, 0, 255})) << "item 0 and the shelf left of the window are clipped";
+  EXPECT_EQ(at(445, 360), (Rgba8{250, 240, 200, 255})) << "the shelf between items";
+  EXPECT_EQ(at(470, 360), (Rgba8{40, 120, 200, 255})) << "item 1";
+  EXPECT_EQ(at(838, 360), (Rgba8{120, 120, 120, 255})) << "item 3 up to the edge";
+  EXPECT_EQ(at(842, 360), (Rgba8{0, 0, 0, 255})) << "and not past it";
+  EXPECT_EQ(at(440 + 150, 500), (Rgba8{250, 240, 200, 255}));
+  EXPECT_EQ(at(900, 360), (Rgba8{230, 60, 60, 255})) << "outside the scroll view nothing is clipped";
+  auto result = engine::CheckGolden(picture, HP_UI_GOLDEN_DIR "/scroll_clip.png", HP_TEST_OUTPUT_DIR "/scroll_clip.png");
+  EXPECT_TRUE(result.passed) << result.message;
+}
+
+TEST_F(ScrollClipTest, AWindowsPainterClipsTheSame) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  SDL_Window* window = SDL_CreateWindow("scroll", 0, 0, 1280, 720, SDL_WINDOW_HIDDEN);
+  ASSERT_TRUE(window) << SDL_GetError();
+  {
+    auto painter = engine::Painter::CreateForWindow(window);
+    ASSERT_TRUE(painter);
+    engine::RenderPass::RenderFrame(*painter);
+    auto result = engine::CheckGolden(painter->ReadPixels(), HP_UI_GOLDEN_DIR "/scroll_clip.png",
+                                      HP_TEST_OUTPUT_DIR "/scroll_clip.window.png");
+    EXPECT_TRUE(result.passed) << result.message;
+  }
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+TEST_F(ScrollClipTest, PointersMissItemsOutsideTheViewport) {
+  struct Case {
+    const char* name;
+    Vec2 at;
+    std::vector<int> clicks;
+  } cases[] = {
+      {"item 0, left of the window", {400, 360}, {}},
+      {"item 1", {470, 360}, {1}},
+      {"item 3, past the right edge", {845, 360}, {}},
+      {"item 3, inside", {835, 360}, {3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    clicked.clear();
+    Click(c.at);
+    EXPECT_EQ(clicked, c.clicks);
+  }
+  EXPECT_EQ(PointerRouter::TopHit({860, 360}), nullptr);
 }
 
 }  // namespace

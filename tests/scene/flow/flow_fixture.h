@@ -83,13 +83,13 @@ class FlowTest : public ::testing::Test {
     plugin_ =
         engine::native::FakePlugin::InstallFor({Vorlin::Module::Native::AndroidManager::UTIL_CLASS,
                                                 Vorlin::Module::Native::AndroidManager::ADMOB_MANAGER_CLASS});
-    AdmobController::SetClock([this] { return clock_; });
+    engine::Clock::SetSource([this] { return WallReadingOfLocalTicks(clock_, 9 * 3600); });
     Loading::Hide();
     engine::DontDestroyOnLoad(world_.CreateMainCamera()->gameObject());  // the scratch scenes bring none
   }
   ~FlowTest() override {
     Loading::Hide();
-    AdmobController::SetClock(nullptr);
+    engine::Clock::Reset();
     engine::native::NativeMessages::Clear();
     engine::native::Bridge::Clear();
   }

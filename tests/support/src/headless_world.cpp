@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <thread>
 
 namespace harness {
 
@@ -96,6 +97,21 @@ bool HeadlessWorld::RunUntil(const std::function<bool()>& condition, float maxSe
   return true;
 }
 
+bool HeadlessWorld::PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds wallLimit,
+                              std::string_view what) {
+  const auto deadline = std::chrono::steady_clock::now() + wallLimit;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() >= deadline) {
+      ADD_FAILURE() << "timed out after " << wallLimit.count() << " ms of real time waiting for " << what << "\nlog:\n"
+                    << log_.Dump();
+      return false;
+    }
+    RunFrames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
 bool HeadlessWorld::LoadScene(const std::string& name) {
   engine::SceneManager::LoadScene(name);
   RunFrames(1);
@@ -161,6 +177,21 @@ void HeadlessWorld::MoveTo(Vec2 world) {
 void HeadlessWorld::Release() {
   PointerUp();
   RunFrames(1);
+}
+
+void HeadlessWorld::PressScreen(Vec2 screen) {
+  PointerDown(screen);
+  RunFrames(1);
+}
+
+void HeadlessWorld::MoveToScreen(Vec2 screen) {
+  PointerMove(screen);
+  RunFrames(1);
+}
+
+void HeadlessWorld::TapScreen(Vec2 screen) {
+  PressScreen(screen);
+  Release();
 }
 
 void HeadlessWorld::Tap(Vec2 world) {

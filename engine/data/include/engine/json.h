@@ -19,6 +19,7 @@
 // Field types: bool, integers, float, double, std::string, named enums (engine/enum_names.h),
 // std::optional, std::vector, nested records and raw JSON trees.
 #include "engine/enum_names.h"
+#include "engine/json_parse.h"
 
 #include <nlohmann/json.hpp>
 
@@ -34,11 +35,6 @@
 #include <vector>
 
 namespace engine {
-
-// Parses `text`; on failure logs "<what>: not valid JSON (...)" and returns nullopt.
-std::optional<nlohmann::json> ParseJson(std::string_view text, std::string_view what);
-// The same, keeping object members in the order the text has them.
-std::optional<nlohmann::ordered_json> ParseOrderedJson(std::string_view text, std::string_view what);
 
 // The double that prints as the float's shortest decimal: 0.1f is written as 0.1, not as
 // 0.10000000149011612, and 60.0f as 60.0.

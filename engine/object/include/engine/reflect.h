@@ -88,6 +88,8 @@ class ReadContext {
   // "<object path>: <field path>" as Error would print it.
   std::string Where() const;
   int ErrorCount() const { return errors_; }
+  // Counts errors without logging them (a template whose faults were told at its first instance).
+  void SetQuiet(bool quiet) { quiet_ = quiet; }
 
   const std::string& File() const { return file_; }
   void SetObjectPath(std::string path) { objectPath_ = std::move(path); }
@@ -115,6 +117,7 @@ class ReadContext {
   std::vector<std::string> fieldPath_;
   std::vector<Pending> pending_;
   int errors_ = 0;
+  bool quiet_ = false;
   bool objectReferences_;
 };
 

@@ -17,11 +17,6 @@ using Vorlin::Module::Input::UserInput;
 
 namespace {
 
-Vec2 Where(const engine::Component* c) {
-  const engine::Vec3 p = c->transform()->Position();
-  return {p.x, p.y};
-}
-
 const std::vector<engine::Ref<FlashObject>>* TargetsOf(const DentalCare& care, ETool tool) {
   switch (tool) {
     case ETool::Sterilizer: return &care.TargetGerms();
@@ -43,18 +38,6 @@ FlashObject* NextTarget(const std::vector<engine::Ref<FlashObject>>& targets) {
 
 DentalCare* DentistBot::Care() const { return engine::GameObject::FindObjectOfType<DentalCare>(true); }
 DentistLobby* DentistBot::Lobby() const { return engine::GameObject::FindObjectOfType<DentistLobby>(true); }
-
-bool DentistBot::Wait(const std::function<bool()>& condition, const std::string& what) {
-  return world_.RunUntil(condition, patience, what);
-}
-
-void DentistBot::Glide(Vec2 to) {
-  const Vec2 from = pointer_;
-  for (int f = 1; f <= moveFrames; ++f) {
-    pointer_ = Vec2::Lerp(from, to, float(f) / float(moveFrames));
-    world_.MoveTo(pointer_);
-  }
-}
 
 bool DentistBot::ChooseFirstPatient(DentistLobby::ECharacter patient) {
   const size_t i = static_cast<size_t>(patient);

@@ -5,15 +5,15 @@
 #include "dentist/dental_care.h"
 #include "dentist/dentist_lobby.h"
 #include "engine/math.h"
-#include "harness/headless_world.h"
+#include "harness/bot.h"
 
 #include <string>
 
 namespace dentist_test {
 
-class DentistBot {
+class DentistBot : public harness::Bot {
  public:
-  explicit DentistBot(harness::HeadlessWorld& world) : world_(world) {}
+  explicit DentistBot(harness::HeadlessWorld& world) : Bot(world) {}
 
   // Waits in the waiting room until the patient takes touches, then taps it.
   bool ChooseFirstPatient(DentistLobby::ECharacter patient);
@@ -27,20 +27,9 @@ class DentistBot {
   bool PlaceImplants();
   bool WaitForLobby();
 
-  // Frames a gesture takes from one place to the next.
-  int moveFrames = 6;
-  // Game seconds any single wait may take before the bot gives up (and the test fails).
-  float patience = 40;
-
  private:
   DentalCare* Care() const;
   DentistLobby* Lobby() const;
-  // Moves the held pointer from where it is to `to` in moveFrames steps.
-  void Glide(engine::Vec2 to);
-  bool Wait(const std::function<bool()>& condition, const std::string& what);
-
-  harness::HeadlessWorld& world_;
-  engine::Vec2 pointer_;
 };
 
 }  // namespace dentist_test

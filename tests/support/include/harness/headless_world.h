@@ -17,6 +17,7 @@
 #include "harness/log_recorder.h"
 #include "harness/sound_recorder.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -69,6 +70,13 @@ class HeadlessWorld {
   // naming `what`, when `maxSeconds` of unscaled time pass first.
   bool RunUntil(const std::function<bool()>& condition, float maxSeconds, std::string_view what = "the condition");
 
+  // For tests that wait on real sockets or threads: runs frames (each an exact step, with a
+  // millisecond's sleep between them so replies can arrive) until `condition` holds, checked
+  // before each frame; false, and a test failure naming `what`, when `wallLimit` of real time
+  // passes first.
+  bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds wallLimit,
+                 std::string_view what = "the condition");
+
   // Requests the scene and runs the frame that builds it; false (with a test failure) when it
   // did not become the active scene.
   bool LoadScene(const std::string& name);
@@ -88,6 +96,11 @@ class HeadlessWorld {
   // Presses and releases so that the pointer reads held for `seconds` of game time, counting the
   // press frame.
   void Hold(engine::Vec2 world, float seconds);
+
+  // ---- pointer, in screen pixels (bottom-left origin), for UI on an overlay canvas ----
+  void PressScreen(engine::Vec2 screen);
+  void MoveToScreen(engine::Vec2 screen);
+  void TapScreen(engine::Vec2 screen);
 
   // ---- pictures ----
   engine::Image Screenshot() const;

@@ -2,8 +2,9 @@
 // AdmobController: the advertising policy. Interstitials are asked for at natural pauses and
 // let through at most every 120 s, across scene loads and restarts: the time of the last
 // request is kept in the preferences as local 100-ns ticks since 0001-01-01, in decimal.
+#include "engine/clock.h"
+
 #include <cstdint>
-#include <functional>
 #include <string_view>
 
 class AdmobController {
@@ -19,9 +20,7 @@ class AdmobController {
   static void ShowBannerAds();
   static void HideBannerAds();
 
-  // The clock the policy reads, in local ticks; null puts back the wall clock.
-  using Clock = std::function<int64_t()>;
-  static void SetClock(Clock clock);
+  // The engine's wall clock (engine/clock.h) in local ticks; tests step that clock.
   static int64_t NowTicks();
 };
 
@@ -31,5 +30,9 @@ inline constexpr int64_t kUnixEpochTicks = 621'355'968'000'000'000;
 constexpr int64_t LocalTicks(int64_t unixSeconds, int64_t nanoseconds, int64_t utcOffsetSeconds) {
   return kUnixEpochTicks + (unixSeconds + utcOffsetSeconds) * kTicksPerSecond + nanoseconds / 100;
 }
-// The local wall clock now.
+// The engine clock's reading that gives those local ticks (tests that think in ticks).
+constexpr engine::WallReading WallReadingOfLocalTicks(int64_t ticks, int64_t utcOffsetSeconds) {
+  return {(ticks - kUnixEpochTicks - utcOffsetSeconds * kTicksPerSecond) * 100, utcOffsetSeconds};
+}
+// The local wall clock now, read through engine::Clock.
 int64_t LocalTicksNow();

@@ -62,7 +62,8 @@ struct SoundSheet {
 
   // The JSON text, members in order.
   std::string ToJson(int indent = -1) const;
-  // Null (and one log line naming `what`) when the text is not a sheet.
+  // Null (and one log line naming `what`) when the text is not a sheet; a row with a bad field is
+  // left out with its own line.
   static std::optional<SoundSheet> Parse(std::string_view text, std::string_view what);
 };
 

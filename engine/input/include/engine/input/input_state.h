@@ -4,9 +4,11 @@
 // BeginFrame ends the previous frame's transitions (down and up flags, ended touches), then
 // applies the queued events in order. It stops before an event that would undo a transition
 // this frame already made (a release of a button pressed in this frame, the end of a touch that
-// began in it, a second press): that event and everything after it wait for the next frame. So
-// a click shorter than a frame still shows one frame held and the next released, and a tap still
-// shows its Began frame before its Ended one.
+// began in it, a second press) or move the pointer away from where a press or release of this
+// frame happened (a mouse move after a press or release, a finger's move in its Began frame):
+// that event and everything after it wait for the next frame. So a click shorter than a frame
+// still shows one frame held and the next released, a tap still shows its Began frame before its
+// Ended one, and a press followed at once by moves is read at the press, the moves after it.
 //
 // Touches keep the order they began in. An ended or cancelled touch is listed in its last frame
 // and gone in the next. A touch that moved this frame is Moved, one that did not is Stationary;

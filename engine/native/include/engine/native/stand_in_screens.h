@@ -25,6 +25,7 @@ class StandInScreens {
     float seconds = 0;  // how long it stays up without a tap; 0 closes it on the next frame
     float elapsed = 0;
     int openedFrame = 0;
+    bool visible = true;  // false: it keeps its timing but draws nothing and takes no touches
   };
 
   void ShowBanner(int pixelHeight, BannerEdge edge);
@@ -32,7 +33,7 @@ class StandInScreens {
   const Banner& BannerState() const { return banner_; }
 
   // False when that card is already up.
-  bool Open(Card card, float seconds, int frame);
+  bool Open(Card card, float seconds, int frame, bool visible = true);
   bool IsOpen(Card card) const { return cards_[int(card)].open; }
   const CardState& State(Card card) const { return cards_[int(card)]; }
   // The card drawn on top, if any is open.

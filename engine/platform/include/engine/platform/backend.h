@@ -15,9 +15,19 @@ namespace engine {
 class Painter;
 
 struct BackendOptions {
+  // The largest window; SDL opens the largest 16:9 size within it that fits the display's
+  // usable area (WindowSizeFor).
   int width = 1280, height = 720;
   std::string title = "hospital-play";
 };
+
+struct WindowSize {
+  int width = 0, height = 0;
+  constexpr bool operator==(const WindowSize&) const = default;
+};
+// The largest 16:9 size (whole multiples of 16x9) no larger than `largest` and no larger than the
+// usable area (the display less its task bars and the window's borders); never below 320x180.
+WindowSize WindowSizeFor(WindowSize usable, WindowSize largest);
 
 class Backend {
  public:

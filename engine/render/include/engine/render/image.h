@@ -18,6 +18,23 @@ struct Rgba8 {
   Color ToColor() const { return Color::FromBytes(r, g, b, a); }
 };
 
+enum class ImageFormat { Png, Jpeg, WebP };
+
+// What a file's first bytes say, read without decoding any pixels.
+struct ImageHeader {
+  ImageFormat format = ImageFormat::Png;
+  int width = 0, height = 0;
+};
+// None when the bytes are no PNG, JPEG or WebP, or their size cannot be read from the header.
+std::optional<ImageHeader> ReadImageHeader(std::span<const uint8_t> bytes);
+
+// Limits for pictures from outside (downloads): formats allowed (empty: any of the above) and the
+// largest width and height (0: no limit). They are checked from the header, before decoding.
+struct DecodeLimits {
+  std::vector<ImageFormat> formats;
+  int maxWidth = 0, maxHeight = 0;
+};
+
 struct Image {
   int width = 0, height = 0;
   std::vector<Rgba8> pixels;  // width * height, row 0 at the top
@@ -31,6 +48,9 @@ struct Image {
   // PNG, JPEG or WebP through SDL_image; none (and a log line) when the file is missing or bad.
   static std::optional<Image> Load(const std::filesystem::path& file);
   static std::optional<Image> Decode(std::span<const uint8_t> bytes);
+  // Refuses (with a log line) bytes of another format or a larger size than the limits allow,
+  // without decoding their pixels.
+  static std::optional<Image> Decode(std::span<const uint8_t> bytes, const DecodeLimits& limits);
   bool SavePng(const std::filesystem::path& file) const;
 };
 

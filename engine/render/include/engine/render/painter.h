@@ -13,6 +13,7 @@
 #include "engine/render/image.h"
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -61,6 +62,8 @@ class Painter {
   void Clear(Color color);
   // Limits drawing to a rectangle; none lifts the limit.
   void SetClip(std::optional<PixelRect> rect);
+  // The limit in force; none when there is none.
+  std::optional<PixelRect> Clip() const;
 
   // Triangles, three vertices each or through indices; untextured when texture is null.
   void DrawTriangles(std::span<const Vertex> vertices, std::span<const int> indices = {},
@@ -86,6 +89,16 @@ class Painter {
 
   // The back buffer as drawn so far (read before Present on a window).
   Image ReadPixels();
+  // One rectangle of it (inside the target); masks read what lay under a draw this way.
+  Image ReadPixels(PixelRect rect);
+  // Puts pixels back as they are, without blending and ignoring the clip (image.width x
+  // image.height at the rectangle's corner).
+  void WritePixels(int x, int y, const Image& image);
+  // The same in the target's own 32-bit layout (no conversion), for code that only moves pixels
+  // around; Alpha() reads the alpha of one such pixel.
+  bool ReadRaw(PixelRect rect, std::vector<uint32_t>& out);
+  void WriteRaw(PixelRect rect, std::span<const uint32_t> pixels);
+  uint8_t RawAlpha(uint32_t pixel) const;
   bool SavePng(const std::filesystem::path& file);
   void Present();
   // Marks the start of a frame's drawing (the render pass calls it), so caches know what is in use.
@@ -128,6 +141,11 @@ class Painter {
   // Textures hold a weak copy; it expires before the renderer (and its textures) go.
   std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
   std::vector<SDL_Vertex> scratch_;
+  bool WriteBack(PixelRect rect, const void* pixels, uint32_t format);
+  SDL_Texture* writeBack_ = nullptr;  // WritePixels' staging texture, grown as needed
+  uint32_t writeBackFormat_ = 0;
+  int writeBackWidth_ = 0, writeBackHeight_ = 0;
+  uint32_t rawFormat_ = 0;  // the layout ReadRaw and WriteRaw use
   std::vector<Vertex> shape_;
   std::vector<int> shapeIndices_;
 };

@@ -6,6 +6,7 @@
 #include "engine/math.h"
 #include "engine/reflect.h"
 #include "engine/render/affine.h"
+#include "engine/render/sprite_mask.h"
 #include "engine/transform.h"
 
 #include <string>
@@ -31,6 +32,8 @@ class Renderer : public Component {
  public:
   std::string sortingLayerName = "Default";
   int sortingOrder = 0;
+  // How sprite masks clip it (sprite_mask.h); may change at any time.
+  SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
 
   int SortingLayerRank() const;
   // World-space bounds of what it draws; empty at its position when it draws nothing.

@@ -30,6 +30,8 @@ class Texture {
   static std::shared_ptr<Texture> Load(const std::filesystem::path& file);
   // Downloaded bytes (PNG, JPEG); none and a log line when they do not decode.
   static std::shared_ptr<Texture> Decode(std::span<const uint8_t> bytes);
+  // Only formats and sizes the limits allow, checked before the pixels are decoded.
+  static std::shared_ptr<Texture> Decode(std::span<const uint8_t> bytes, const DecodeLimits& limits);
 
   int Width() const { return width_; }
   int Height() const { return height_; }

@@ -15,6 +15,11 @@ class Image final : public UIGraphic {
   std::shared_ptr<const Sprite> sprite;
   ImageType type = ImageType::Simple;
 
+  // The sprite's own size: its pixels, scaled by 100 / its pixels per unit (a sprite of 100
+  // pixels per unit keeps its pixel size). The rectangle is resized about its pivot; false, with
+  // nothing changed, without a sprite or a UIRect.
+  bool SetNativeSize();
+
   void Draw(const UIDrawContext& context) const override;
 
   static void Reflect(TypeBuilder<Image>& t);

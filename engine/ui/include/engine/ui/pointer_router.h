@@ -8,8 +8,9 @@
 // UIRaycaster. "Pointer over UI" is the same raycast.
 //
 // Each frame, in the world's input phase, the router reads the mouse (pointer -1, left button)
-// and the touches (by finger id) from engine::Input and routes their events. Tests and tools may
-// feed samples of their own through Process.
+// and the touches (by finger id) from engine::Input and routes their events; while a screen above
+// the game captures the pointers (Input::SetPointerCaptured) it sees none, so what was pressed is
+// let go without a click. Tests and tools may feed samples of their own through Process.
 #include "engine/game_object.h"
 #include "engine/math.h"
 

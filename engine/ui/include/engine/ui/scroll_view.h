@@ -12,6 +12,9 @@
 // puts it. onValueChanged gets the normalised position whenever the content moved in a frame.
 // The motion runs on real time, so a paused game can still scroll a popup.
 //
+// The viewport clips what is drawn below it to its rectangle, and pointers miss what lies outside
+// it (ViewportClip); a nested scroll view clips within its parent's viewport.
+//
 // Begin drag, drag and end drag are also delivered to the other components of its object that
 // implement the handler interfaces (a carousel on the same object hears them).
 #include "engine/event.h"
@@ -53,6 +56,12 @@ class ScrollView : public Component,
   void SetVelocity(Vec2 velocity) { velocity_ = velocity; }
   void StopMovement() { velocity_ = {}; }
   bool IsDragging() const { return dragging_; }
+
+  // The viewport rectangle `object` clips its tree to: it is the viewport of an enabled scroll
+  // view on itself or on its parent. Null when it clips nothing.
+  static const UIRect* ViewportClip(const GameObject* object);
+  // Whether a screen point falls outside a viewport around `object` (then a pointer misses it).
+  static bool ClipsAway(const GameObject* object, Vec2 screen);
 
   void OnPotentialDrag(const PointerEvent& event) override;
   void OnBeginDrag(const PointerEvent& event) override;
