@@ -1,6 +1,7 @@
 #include "core/sound/sound_module.h"
 
 #include "core/sound/extension.h"
+#include "core/sound/google_sheet_manager.h"
 #include "core/sound/load_sound_data.h"
 #include "core/sound/on_enable_sound.h"
 #include "core/sound/sample_scene.h"
@@ -25,6 +26,7 @@ void RegisterCoreSoundTypes() {
   Registry::RegisterEnum<EAudioState>("EAudioState", {{"Playing", EAudioState::Playing}, {"Pause", EAudioState::Pause}});
 
   Registry::Register<SoundManager>("SoundManager");
+  Registry::Register<GoogleSheetManager>("GoogleSheetManager");
   Registry::Register<Extension>("Extension");
   Registry::Register<SourceObject>("SourceObject");
   Registry::Register<LoadSoundData>("LoadSoundData");
