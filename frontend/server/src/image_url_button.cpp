@@ -1,6 +1,7 @@
 #include "frontend/server/image_url_button.h"
 
 #include "engine/ui/image.h"
+#include "frontend/server/older_clients.h"
 #include "frontend/server/web_texture_cache.h"
 
 namespace MoreApp {
@@ -42,4 +43,8 @@ void RegisterFrontendServerTypes() {
   engine::Registry::Register<ServerManagerV2>("ServerManagerV2");
   engine::Registry::Register<WebTextureCacheV2>("WebTextureCacheV2");
   engine::Registry::Register<MoreApp::ImageUrlButton>("ImageUrlButton");
+  engine::Registry::Register<ServerManager>("ServerManager");
+  engine::Registry::Register<MoreAppUI>("MoreAppUI");
+  engine::Registry::Register<WebTextureCache>("WebTextureCache");
+  engine::Registry::Register<Vorlin::Module::Server::SampleScene>("Vorlin.Module.Server.SampleScene");
 }
