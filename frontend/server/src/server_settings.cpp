@@ -21,6 +21,9 @@ ServerSettings ServerSettings::FromBuildAndEnvironment() {
   Override(s.appVersion, "HP_APP_VERSION");
   Override(s.storeWebHost, "HP_STORE_WEB_HOST");
   Override(s.licensorHost, "HP_LICENSOR_HOST");
+  std::string code = HP_APP_VERSION_CODE;
+  Override(code, "HP_APP_VERSION_CODE");
+  s.versionCode = std::atoi(code.c_str());
   return s;
 }
 

@@ -9,6 +9,8 @@
 #include "engine/event.h"
 #include "engine/http.h"
 #include "engine/log.h"
+#include "engine/routine.h"
+#include "frontend/server/promotion_popups.h"
 #include "frontend/server/records.h"
 
 #include <array>
@@ -71,6 +73,37 @@ class ServerManagerV2 : public PersistentSingleton<ServerManagerV2> {
 
   void init() {}
 
+  // ---- the popup chain after the start-up reply, once per process (the lobby's first visit) ----
+  static constexpr const char* AFFILIATE_RESET_TIME_KEY = "affilate_reset_time_key_";
+  static constexpr const char* AFFILIATE_LAST_SHOW_TIME = "affilate_last_show_time_";
+  static constexpr const char* NOTICE_TIME_KEY = "NOTICE_TIME_KEY";
+  static constexpr const char* POPUP_RESET_TIME_KEY = "POPUP_RESET_TIME_KEY";
+  static constexpr const char* VORLIN_POPUP_SHOW_IDX_KEY = "VORLIN_POPUP_SHOW_IDX_KEY";
+
+  // The popups the chain opens; none until the popup module installs them.
+  static void SetPopups(std::shared_ptr<PromotionPopups> popups) { popups_ = std::move(popups); }
+  static PromotionPopups* Popups() { return popups_.get(); }
+
+  // Starts the chain unless it ran already in this process. AllOrderedResponseDone is raised when
+  // it is through (not after a forced update).
+  void InitNotice();
+  bool IsForceUpdate(const InitResponse& initRes) const;
+  void OpenForceUpdatePopup();
+  void InitAffiliate();
+  std::vector<AffiliateEvent> GetShowAffiliateList();
+  engine::Routine CShowAffiliatePopup(std::vector<AffiliateEvent> list);
+  void InitFrontAd();
+  bool IsShowNoticePopup() const;
+  int64_t GetPassedTimeSecFromShowNotice() const;
+  void CheckPopUpResetTime();
+  std::vector<PopupList> GetValidVorlinAppPopupList() const;
+  std::optional<PopupList> GetProperPopupInfo(std::vector<PopupList> list);
+  void ShowVorlinAppPopup(const PopupList& popup);
+  // The installed build number: the native side's, or the configured one where it has none.
+  int InstalledVersionCode() const;
+  // The store's web page of this app, or "" when no store host or no valid identifier is set.
+  std::string StorePageUrl() const;
+
   std::string PackageName() const;
   std::string AppVersion() const;
   std::string OS() const { return "android"; }
@@ -92,6 +125,10 @@ class ServerManagerV2 : public PersistentSingleton<ServerManagerV2> {
   void OnInitResponse(std::optional<InitResponse> response, Reply<InitResponse> callback);
   void LoadLinkPicture(const std::string& url, EImageType type);
 
+  engine::Routine CChain();
+  void RaiseDone();
+
+  static inline std::shared_ptr<PromotionPopups> popups_;
   std::optional<InitResponse> initResponse_;
   bool initFinished_ = false;
   std::vector<engine::HttpRequestHandle> pending_;

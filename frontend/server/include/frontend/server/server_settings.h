@@ -2,7 +2,7 @@
 // Where the online services live and who this app is to them. The values come from the build
 // (all empty by default) and can be overridden at run time by environment variables of the same
 // names: HP_PROMO_REAL_SERVER, HP_PROMO_DEV_SERVER, HP_APP_PACKAGE, HP_APP_VERSION,
-// HP_STORE_WEB_HOST, HP_LICENSOR_HOST. An empty or non-web base address means no request is sent.
+// HP_STORE_WEB_HOST, HP_LICENSOR_HOST, HP_APP_VERSION_CODE. An empty or non-web base address means no request is sent.
 #include <string>
 
 namespace Vorlin::Module::Server {
@@ -14,6 +14,8 @@ struct ServerSettings {
   std::string appVersion;    // dotted
   std::string storeWebHost;  // e.g. "https://store.example"; the page path is appended
   std::string licensorHost;  // base of the older service's scripts, ends in '/'
+  // The installed build number where the native side reports none (desktop builds).
+  int versionCode = 0;
 
   // The build's values with the environment's overrides.
   static ServerSettings FromBuildAndEnvironment();
