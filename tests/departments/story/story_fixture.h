@@ -48,8 +48,9 @@ class StoryWorld : public ::testing::Test {
     engine::Prefs::SetDirectory(scratch_->Path() / "prefs");
     engine::Prefs::Shared().SetInt("language_prefs", 1);  // English narration
     DataInitializer::initialized = false;
-    AdmobController::SetClock(
-        [] { return kStartTicks + int64_t(engine::Time::GameTimePrecise() * kTicksPerSecond); });
+    engine::Clock::SetSource([] {
+      return WallReadingOfLocalTicks(kStartTicks + int64_t(engine::Time::GameTimePrecise() * kTicksPerSecond), 0);
+    });
     plugin_ =
         engine::native::FakePlugin::InstallFor({engine::native::kUtilClass, engine::native::kAdManagerClass});
     plugin_->On("showInterstitial").Sends("AndroidManager", "ClosedInterstitial");
@@ -64,7 +65,7 @@ class StoryWorld : public ::testing::Test {
     world_.reset();
     engine::native::Bridge::Unregister(engine::native::kUtilClass);
     engine::native::Bridge::Unregister(engine::native::kAdManagerClass);
-    AdmobController::SetClock(nullptr);
+    engine::Clock::Reset();
     DataInitializer::initialized = false;
     scratch_.reset();
   }
