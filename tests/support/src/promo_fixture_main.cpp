@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
   std::signal(SIGINT, [](int) { stop = 1; });
   std::signal(SIGTERM, [](int) { stop = 1; });
   std::printf("promotion fixture on %s\nstart the game with:\n  HP_PROMO_REAL_SERVER=%s HP_PROMO_DEV_SERVER=%s "
-              "HP_APP_PACKAGE=%s HP_APP_VERSION=1.0.0\n",
+              "HP_APP_PACKAGE=%s HP_APP_VERSION=1.0.0 HP_APP_VERSION_CODE=1\n",
               fixture.BaseUrl().c_str(), fixture.BaseUrl().c_str(), fixture.BaseUrl().c_str(),
               std::string(harness::PromoFixture::kOwnPackage).c_str());
   std::fflush(stdout);
