@@ -109,8 +109,10 @@ TEST_P(AmbulancePlayTest, FourVisitsThenTheEmergencyRoom) {
       case Moment::DoorsShut: {
         AmbulanceRide* ride = Ride();
         EXPECT_TRUE(Shown(ride->characterList[i])) << "the patient rides inside";
-        for (size_t other = 0; other < ride->characterList.size(); ++other)
-          if (other != i) EXPECT_FALSE(Shown(ride->characterList[other]));
+        for (size_t other = 0; other < ride->characterList.size(); ++other) {
+          if (other == i) continue;
+          EXPECT_FALSE(Shown(ride->characterList[other]));
+        }
         for (const auto& door : ride->doors) {
           EXPECT_EQ(door->CurrentAnimationKey(), "close");
           EXPECT_FALSE(door->UserInput()->Interactable());
@@ -119,8 +121,10 @@ TEST_P(AmbulancePlayTest, FourVisitsThenTheEmergencyRoom) {
         const int thanks = FirstPlay(std::string("thx_") + Code(patient)), ending = FirstPlay("ending");
         EXPECT_GE(thanks, 0);
         EXPECT_GT(ending, thanks);
-        for (ECharacter other : {ECharacter::Bima, ECharacter::Ruvo, ECharacter::Zuna, ECharacter::Mibu})
-          if (other != patient) EXPECT_EQ(FirstPlay(std::string("thx_") + Code(other)), -1);
+        for (ECharacter other : {ECharacter::Bima, ECharacter::Ruvo, ECharacter::Zuna, ECharacter::Mibu}) {
+          if (other == patient) continue;
+          EXPECT_EQ(FirstPlay(std::string("thx_") + Code(other)), -1);
+        }
         EXPECT_EQ(ride->ClearCount(), ++visits);
         World().Sounds().Clear();  // the next visit's sounds on their own
         break;
@@ -131,8 +135,11 @@ TEST_P(AmbulancePlayTest, FourVisitsThenTheEmergencyRoom) {
   ASSERT_TRUE(bot.PlayScene());
   EXPECT_EQ(visits, AmbulanceIntro::CHARACTER_COUNT);
   EXPECT_EQ(reached.size(), 4u);
-  if (GetParam().steer) EXPECT_GT(bot.laneTaps, 0) << "the bot steered";
-  else EXPECT_EQ(bot.laneTaps, 0);
+  if (GetParam().steer) {
+    EXPECT_GT(bot.laneTaps, 0) << "the bot steered";
+  } else {
+    EXPECT_EQ(bot.laneTaps, 0);
+  }
   EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Emergency");
   // The stand-in room has no content, so every error line would be the ambulance's.
   EXPECT_TRUE(ErrorLines().empty()) << World().Log().Dump();
