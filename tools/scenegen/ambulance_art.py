@@ -41,7 +41,7 @@ def road(sky, grass, label):
     shapes = [rrect((0, 300), (1800, 400), 0, sky), rrect((0, 40), (1800, 120), 0, grass),
               rrect((0, -260), (1800, 500), 0, ROAD), rrect((0, -20), (1800, 14), 0, "#f4f4f4"),
               rrect((0, -500), (1800, 14), 0, "#f4f4f4"),
-              rrect((-560, 420), (560, 80), 20, WHITE, STEEL_DARK, 4), text(label, 34, (-560, 420), fill=STEEL_DARK)]
+              rrect((700, 330), (340, 70), 20, WHITE, STEEL_DARK, 4), text(label, 30, (700, 330), fill=STEEL_DARK)]
     return sprite(shapes, (1800, 1000))
 
 

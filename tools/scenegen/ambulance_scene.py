@@ -81,11 +81,11 @@ def road(name, sprite, scroll):
 
 def gauge():
     path = f"{DRIVE}/GaugeCanvas/Gauge"
-    return ui.canvas("GaugeCanvas", [
-        ui.slider("Gauge", path, R.sprite("gauge_back"), R.sprite("gauge_fill"), position=(40, -56), size=(600, 44),
-                  anchor="top", max_value=8),
-        ui.image("Icon", R.sprite("gauge_icon"), position=(-300, -56), size=(80, 80), anchor="top"),
-    ], order=10, raycast=False)
+    slider = ui.slider("Gauge", path, R.sprite("gauge_back"), R.sprite("gauge_fill"), position=(40, -56),
+                       size=(600, 44), anchor="top", max_value=8)
+    # Under the gauge, so it fades with it.
+    slider["children"].append(ui.image("Icon", R.sprite("gauge_icon"), position=(-330, 0), size=(80, 80)))
+    return ui.canvas("GaugeCanvas", [slider], order=10, raycast=False)
 
 
 def drive():
