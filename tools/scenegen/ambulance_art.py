@@ -133,7 +133,7 @@ def scratch():
 def plaster():
     return sprite([rrect((0, 0), (150, 56), 24, PLASTER, PLASTER_DARK, 4, rotation=15),
                    rrect((0, 0), (50, 42), 8, "#fbe7d1", PLASTER_DARK, 3, rotation=15),
-                   text("반창고", 18, (0, -50), fill=PLASTER_DARK)], (190, 140))
+                   text("반창고 PLASTER", 18, (0, -50), fill=PLASTER_DARK)], (190, 140))
 
 
 def plaster_on():

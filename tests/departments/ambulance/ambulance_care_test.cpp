@@ -6,6 +6,9 @@
 #include "engine/physics/collider.h"
 #include "scene/flash/flash_object.h"
 
+#include <algorithm>
+#include <array>
+
 namespace ambulance_test {
 namespace {
 
@@ -159,6 +162,58 @@ TEST_F(AmbulanceCareTest, ADoorShutsOnlyWhenPulledTowardsTheMiddle) {
   bot.Release();
   EXPECT_EQ(ride->ClearCount(), 1);
   EXPECT_EQ(World().Sounds().PlayCount("knock3"), 1) << "the door's thud";
+}
+
+TEST_F(AmbulanceCareTest, TheSecondDoorCutsTheThanksForTheEndingLine) {
+  ASSERT_TRUE(LoadAmbulance());
+  AmbulanceBot bot(World());
+  ASSERT_TRUE(bot.PlayDrive());
+  ASSERT_TRUE(bot.PlayCare());
+  ASSERT_TRUE(World().RunUntil([] { return Active(Ride()); }, 20, "the ride"));
+  const std::string thanks = std::string("thx_") + std::array{"bma", "rvq", "zna", "mbz"}[size_t(
+                                 AmbulanceIntro::SelectCharacter)];
+  ASSERT_TRUE(Playing(thanks));
+  AmbulanceRide* ride = Ride();
+  for (const auto& door : ride->doors) {
+    const Vec2 at = XY(door->UserInput()->TouchCollider()->WorldBounds().center);
+    const float inwards = door->transform()->Position().x < 0 ? 3.5f : -3.5f;
+    bot.Press(at);
+    bot.Glide(at + Vec2(inwards, 0));
+    bot.Release();
+    if (ride->CloseCount() == 1) {
+      EXPECT_TRUE(Playing(thanks)) << "the first door stops nothing";
+    }
+  }
+  EXPECT_FALSE(Playing(thanks));
+  EXPECT_TRUE(Playing("ending"));
+}
+
+TEST_F(AmbulanceCareTest, EachLoadDrawsFromAllFourPatients) {
+  for (int load = 0; load < 2; ++load) {
+    SCOPED_TRACE("load " + std::to_string(load + 1));
+    ASSERT_TRUE(LoadAmbulance());
+    World().RunFrames(2);
+    AmbulanceIntro* intro = AmbulanceBot::Intro();
+    ASSERT_NE(intro, nullptr);
+    EXPECT_EQ(intro->CharacterList().size(), 3u);
+    const auto& left = intro->CharacterList();
+    EXPECT_EQ(std::count(left.begin(), left.end(), AmbulanceIntro::SelectCharacter), 0);
+    const size_t shown = size_t(AmbulanceIntro::SelectCharacter);
+    for (size_t i = 0; i < intro->characters.size(); ++i)
+      EXPECT_EQ(intro->characters[i]->ActiveInHierarchy(), i == shown);
+  }
+}
+
+TEST_F(AmbulanceCareTest, AVisitWithoutItsFirstAidSaysSoAndGoesOn) {
+  ASSERT_TRUE(LoadAmbulance());
+  ASSERT_TRUE(World().RunUntil([] { return Active(Drive()); }, 40, "the drive"));
+  Arrive()->cares.clear();
+  AmbulanceBot bot(World());
+  ASSERT_TRUE(bot.PlayDrive());
+  ASSERT_TRUE(World().RunUntil([] { return Active(Ride()); }, 20, "the ride"));
+  const auto errors = ErrorLines();
+  ASSERT_EQ(errors.size(), 1u) << World().Log().Dump();
+  EXPECT_NE(errors[0].find("no first aid for patient"), std::string::npos);
 }
 
 }  // namespace

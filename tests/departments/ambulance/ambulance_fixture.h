@@ -97,6 +97,12 @@ class AmbulanceWorld : public ::testing::Test {
     return false;
   }
 
+  // Whether the sound of a key is playing now.
+  static bool Playing(const std::string& key) {
+    auto* manager = Vorlin::Module::Sound::SoundManager::Instance();
+    return manager && manager->Extension() && manager->Extension()->IsPlaying(key);
+  }
+
   harness::HeadlessWorld& World() { return *world_; }
   static AmbulanceDrive* Drive() { return AmbulanceBot::Drive(); }
   static AmbulanceArrive* Arrive() { return AmbulanceBot::Arrive(); }
