@@ -15,7 +15,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import ambulance_art as art  # noqa: E402
 from scenelib import cast, check, output, sounds, ui  # noqa: E402
-from scenelib.scene import CAST_CLIPS, Res, call, clip_components, flash_object, main_camera, obj, particle, ref, start_object  # noqa: E402,E501
+from scenelib.scene import (CAST_CLIPS, Res, call, clip_components, flash_object, main_camera, obj,  # noqa: E402
+                            particle, ref, start_object)
 
 R = Res("ambulance/")
 sprite_renderer, clip = R.sprite_renderer, R.clip
@@ -270,7 +271,8 @@ def door(name, side, position):
     collider = {"BoxCollider": {"size": [3.0, 4.4], "offset": [-0.55 if side == "left" else 0.55, 0]}}
     return flash_object(name, path, {"close": (R.clip_path(f"door_{side}"), "close", ORDER_PATIENT + 5, False)},
                         "close", position=position, collider=collider,
-                        user_input={"useClick": True, "useDrag": True, "colliderType": "Box", "allowXAxis": False, "allowYAxis": False,
+                        user_input={"useClick": True, "useDrag": True, "colliderType": "Box", "allowXAxis": False,
+                                    "allowYAxis": False,
                                     "boundraryScreen": False, "interactable": False})
 
 

@@ -69,7 +69,9 @@ bool CareBase::Within(const engine::Component* item, Vec3 goal) {
   return engine::Vec2::Distance({p.x, p.y}, {goal.x, goal.y}) < JUDGE_DISTANCE;
 }
 
-void CareBase::Reflect(engine::TypeBuilder<CareBase>& t) { t.Field("successEffect", &CareBase::successEffect); }
+void CareBase::Reflect(engine::TypeBuilder<CareBase>& t) {
+  t.Field("successEffect", &CareBase::successEffect);
+}
 
 // ---------------------------------------------------------------- CareMibu
 
@@ -78,16 +80,22 @@ void CareMibu::OnEnable() {
     UserInput* plaster = ref.Get();
     if (!plaster) continue;
     engine::Ref<UserInput> p(plaster);
-    plaster->onClickStart.AddListener([this, p] {
-      VEM::PlaySound(this, "bandage_touch2");
-      if (p) VEM::StopScaleLoop(p.Get());
-    }, this);
-    plaster->onDrag.AddListener([this, p] {
-      if (p) OnDragPlaster(p.Get());
-    }, this);
-    plaster->onClickEnd.AddListener([this, p] {
-      if (p) ReturnItem(p.Get(), p->StartPosition, "bandage_return2");
-    }, this);
+    plaster->onClickStart.AddListener(
+        [this, p] {
+          VEM::PlaySound(this, "bandage_touch2");
+          if (p) VEM::StopScaleLoop(p.Get());
+        },
+        this);
+    plaster->onDrag.AddListener(
+        [this, p] {
+          if (p) OnDragPlaster(p.Get());
+        },
+        this);
+    plaster->onClickEnd.AddListener(
+        [this, p] {
+          if (p) ReturnItem(p.Get(), p->StartPosition, "bandage_return2");
+        },
+        this);
   }
 }
 
@@ -104,9 +112,10 @@ void CareMibu::Play(std::function<void()> onEnded) {
 }
 
 void CareMibu::OnDragPlaster(UserInput* plaster) {
-  auto it = std::find_if(applyList.begin(), applyList.end(), [plaster](const engine::Ref<engine::GameObject>& s) {
-    return s && Within(plaster, s->transform()->Position());
-  });
+  auto it =
+      std::find_if(applyList.begin(), applyList.end(), [plaster](const engine::Ref<engine::GameObject>& s) {
+        return s && Within(plaster, s->transform()->Position());
+      });
   if (it == applyList.end()) return;
   engine::Ref<engine::GameObject> spot = *it;
   applyList.erase(it);
@@ -146,24 +155,32 @@ void ShowCream(engine::GameObject* cream, bool shown) {
 
 void CareBima::OnEnable() {
   if (UserInput* m = medicine ? medicine->UserInput() : nullptr) {
-    m->onClickStart.AddListener([this] {
-      VEM::PlaySound(this, "medicine_touch");
-      VEM::StopScaleLoop(medicine.Get());
-    }, this);
+    m->onClickStart.AddListener(
+        [this] {
+          VEM::PlaySound(this, "medicine_touch");
+          VEM::StopScaleLoop(medicine.Get());
+        },
+        this);
     m->onDrag.AddListener([this] { OnDragMedicine(); }, this);
-    m->onClickEnd.AddListener([this] {
-      if (medicine) ReturnItem(medicine->UserInput(), medicine->StartPosition, "medicine_return");
-    }, this);
+    m->onClickEnd.AddListener(
+        [this] {
+          if (medicine) ReturnItem(medicine->UserInput(), medicine->StartPosition, "medicine_return");
+        },
+        this);
   }
   if (UserInput* b = bandage.Get()) {
-    b->onClickStart.AddListener([this] {
-      VEM::PlaySound(this, "bandage_touch0");
-      VEM::StopScaleLoop(bandage.Get());
-    }, this);
+    b->onClickStart.AddListener(
+        [this] {
+          VEM::PlaySound(this, "bandage_touch0");
+          VEM::StopScaleLoop(bandage.Get());
+        },
+        this);
     b->onDrag.AddListener([this] { OnDragBandage(); }, this);
-    b->onClickEnd.AddListener([this] {
-      if (bandage) ReturnItem(bandage.Get(), bandage->StartPosition, "bandage_return1");
-    }, this);
+    b->onClickEnd.AddListener(
+        [this] {
+          if (bandage) ReturnItem(bandage.Get(), bandage->StartPosition, "bandage_return1");
+        },
+        this);
   }
 }
 
@@ -175,7 +192,8 @@ void CareBima::OnDisable() {
 void CareBima::Play(std::function<void()> onEnded) {
   CareBase::Play(std::move(onEnded));
   if (!medicine || !medicine->UserInput() || !bandage || !applyMedicine || !applyBandage) {
-    engine::LogError("CareBima {}: the cream, plaster, finger or plaster's spot is missing", gameObject()->Path());
+    engine::LogError("CareBima {}: the cream, plaster, finger or plaster's spot is missing",
+                     gameObject()->Path());
   }
   if (medicine) {
     medicine->SetActive(true);
@@ -240,24 +258,32 @@ void CareBima::Reflect(engine::TypeBuilder<CareBima>& t) {
 
 void CareZuna::OnEnable() {
   if (UserInput* s = swab.Get()) {
-    s->onClickStart.AddListener([this] {
-      VEM::PlaySound(this, "swab_touch");
-      VEM::StopScaleLoop(swab.Get());
-    }, this);
+    s->onClickStart.AddListener(
+        [this] {
+          VEM::PlaySound(this, "swab_touch");
+          VEM::StopScaleLoop(swab.Get());
+        },
+        this);
     s->onDrag.AddListener([this] { OnDragSwab(); }, this);
-    s->onClickEnd.AddListener([this] {
-      if (swab) ReturnItem(swab.Get(), swab->StartPosition, "swab_return");
-    }, this);
+    s->onClickEnd.AddListener(
+        [this] {
+          if (swab) ReturnItem(swab.Get(), swab->StartPosition, "swab_return");
+        },
+        this);
   }
   if (UserInput* b = bandage.Get()) {
-    b->onClickStart.AddListener([this] {
-      VEM::PlaySound(this, "bandage_touch1");
-      VEM::StopScaleLoop(bandage.Get());
-    }, this);
+    b->onClickStart.AddListener(
+        [this] {
+          VEM::PlaySound(this, "bandage_touch1");
+          VEM::StopScaleLoop(bandage.Get());
+        },
+        this);
     b->onDrag.AddListener([this] { OnDragBandage(); }, this);
-    b->onClickEnd.AddListener([this] {
-      if (bandage) ReturnItem(bandage.Get(), bandage->StartPosition, "bandage_return");
-    }, this);
+    b->onClickEnd.AddListener(
+        [this] {
+          if (bandage) ReturnItem(bandage.Get(), bandage->StartPosition, "bandage_return");
+        },
+        this);
   }
 }
 
@@ -288,22 +314,24 @@ void CareZuna::OnDragSwab() {
   VEM::StopScaleLoop(s);
   VEM::PlaySound(this, "medicine_knee");
   engine::Ref<CareZuna> self(this);
-  engine::tween::Move(s->transform(), applySwab->transform()->Position(), APPLY_TIME).SetLink(self).OnComplete([self] {
-    if (!self || !self->swab) return;
-    SetShown(self->applySwab.Get(), true);
-    VEM::FadeChildren(self->swab->gameObject(), 0, 1, [self] {
-      if (!self) return;
-      VEM::DelaySec(self.Get(), 1, [self] {
-        if (!self) return;
-        StopAllNarr();
-        VEM::PlaySound(self.Get(), "narr_bandage_leg");
-        if (UserInput* b = self->bandage.Get()) {
-          b->gameObject()->SetActive(true);
-          Pulse(b);
-        }
+  engine::tween::Move(s->transform(), applySwab->transform()->Position(), APPLY_TIME)
+      .SetLink(self)
+      .OnComplete([self] {
+        if (!self || !self->swab) return;
+        SetShown(self->applySwab.Get(), true);
+        VEM::FadeChildren(self->swab->gameObject(), 0, 1, [self] {
+          if (!self) return;
+          VEM::DelaySec(self.Get(), 1, [self] {
+            if (!self) return;
+            StopAllNarr();
+            VEM::PlaySound(self.Get(), "narr_bandage_leg");
+            if (UserInput* b = self->bandage.Get()) {
+              b->gameObject()->SetActive(true);
+              Pulse(b);
+            }
+          });
+        });
       });
-    });
-  });
 }
 
 void CareZuna::OnDragBandage() {
@@ -336,13 +364,15 @@ void CareZuna::Reflect(engine::TypeBuilder<CareZuna>& t) {
 
 void CareRuvo::OnEnable() {
   if (UserInput* input = characterInput.Get()) {
-    input->onClickStart.AddListener([this] {
-      if (character && !character->IsPlaying()) {
-        character->Play(false);
-        VEM::StopScaleLoop(character.Get());
-      }
-      _press = true;
-    }, this);
+    input->onClickStart.AddListener(
+        [this] {
+          if (character && !character->IsPlaying()) {
+            character->Play(false);
+            VEM::StopScaleLoop(character.Get());
+          }
+          _press = true;
+        },
+        this);
     input->onClickEnd.AddListener([this] { _press = false; }, this);
   }
 }
@@ -354,7 +384,8 @@ void CareRuvo::OnDisable() {
 void CareRuvo::Play(std::function<void()> onEnded) {
   CareBase::Play(std::move(onEnded));
   if (!characterInput || !character) {
-    engine::LogError("CareRuvo {}: the patient's input or the bandage's clip is missing", gameObject()->Path());
+    engine::LogError("CareRuvo {}: the patient's input or the bandage's clip is missing",
+                     gameObject()->Path());
   }
   if (character) VEM::StartScaleLoop(character.Get(), CHARACTER_PULSE_SCALE, PULSE_INTERVAL);
   VEM::PlaySound(this, "narr_bandage_head");

@@ -25,7 +25,9 @@ namespace {
 
 bool SameLane(Vec3 a, Vec3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 
-float LineY(const engine::Transform* line) { return line ? line->Position().y : (AmbulanceDrive::TOP_Y + AmbulanceDrive::BOT_Y) / 2; }
+float LineY(const engine::Transform* line) {
+  return line ? line->Position().y : (AmbulanceDrive::TOP_Y + AmbulanceDrive::BOT_Y) / 2;
+}
 
 }  // namespace
 
@@ -35,7 +37,8 @@ void AmbulanceDrive::OnCreate() {
   if (!ambulance) engine::LogError("AmbulanceDrive: the ambulance is missing; nothing can drive");
   if (FlashObjectGenerator* generator = carGenerator.Get()) {
     const float x = generator->transform()->Position().x;
-    generator->Init(std::make_shared<PositionGetter_RandomPoints>(std::vector<Vec3>{{x, TOP_Y, 0}, {x, BOT_Y, 0}}));
+    generator->Init(
+        std::make_shared<PositionGetter_RandomPoints>(std::vector<Vec3>{{x, TOP_Y, 0}, {x, BOT_Y, 0}}));
   } else {
     engine::LogError("AmbulanceDrive: carGenerator is missing; no cars come");
   }
@@ -71,7 +74,8 @@ void AmbulanceDrive::OnEnable() {
     slider->SetValue(0);
     VEM::FadeChildren(slider->gameObject(), 1, 0);
   } else {
-    engine::LogError("AmbulanceDrive: the gauge is missing; the drive still ends after {} s", Data().driveTime);
+    engine::LogError("AmbulanceDrive: the gauge is missing; the drive still ends after {} s",
+                     Data().driveTime);
   }
   _elapsed = 0;
   HideAll(roadTypeList);
@@ -83,7 +87,8 @@ void AmbulanceDrive::OnEnable() {
     input->SetInteractable(true);
   }
   if (carGenerator)
-    _carListener = carGenerator->OnObjectCreate.AddListener([this](FlashObject* car) { OnGenerateCar(car); }, this);
+    _carListener =
+        carGenerator->OnObjectCreate.AddListener([this](FlashObject* car) { OnGenerateCar(car); }, this);
   VEM::DelaySec(this, GENERATOR_START_DELAY, [this] {
     if (carGenerator && !_finished) carGenerator->Play();
   });

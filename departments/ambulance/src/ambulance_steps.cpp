@@ -27,7 +27,8 @@ namespace ambulance {
 int Patient() { return static_cast<int>(AmbulanceIntro::SelectCharacter); }
 
 std::string PatientKey(const std::string& prefix) {
-  static constexpr std::array<const char*, AmbulanceIntro::CHARACTER_COUNT> codes = {"bma", "rvq", "zna", "mbz"};
+  static constexpr std::array<const char*, AmbulanceIntro::CHARACTER_COUNT> codes = {"bma", "rvq", "zna",
+                                                                                     "mbz"};
   return prefix + codes[static_cast<size_t>(std::clamp(Patient(), 0, AmbulanceIntro::CHARACTER_COUNT - 1))];
 }
 
@@ -53,7 +54,8 @@ void AmbulanceIntro::OnCreate() {
   for (int i = 0; i < CHARACTER_COUNT; ++i) _characterList.push_back(ECharacter(i));
   if (bubble) _bubbleStart = bubble->LocalPosition();
   if (characters.size() != static_cast<size_t>(CHARACTER_COUNT)) {
-    engine::LogError("AmbulanceIntro: {} patients in the scene, {} expected", characters.size(), CHARACTER_COUNT);
+    engine::LogError("AmbulanceIntro: {} patients in the scene, {} expected", characters.size(),
+                     CHARACTER_COUNT);
   }
 }
 
@@ -80,7 +82,9 @@ void AmbulanceIntro::SelectRandomCharacter() {
 
 void AmbulanceIntro::CallForHelp() {
   VEM::PlaySound(this, PatientKey("popup_hurt_"));
-  if (bubble) engine::tween::MoveLocal(bubble.Get(), bubbleAppearPosition, BUBBLE_TIME).SetLink(engine::Ref<AmbulanceIntro>(this));
+  if (bubble)
+    engine::tween::MoveLocal(bubble.Get(), bubbleAppearPosition, BUBBLE_TIME)
+        .SetLink(engine::Ref<AmbulanceIntro>(this));
   const float intro = VEM::PlaySound(this, "intro");
   NextGame(nullptr, intro + 0.5f);
 }
@@ -125,8 +129,9 @@ void AmbulanceArrive::WalkToPatient(std::function<void()> onEnded) {
   VEM::PlaySound(this, "ruok");
   engine::Transform* group = walkRoot.Get();
   if (!group || i >= appearInfos.size()) {
-    engine::LogError("AmbulanceArrive: no walking group or no place for patient {}; the crew is there at once",
-                     _characterIndex);
+    engine::LogError(
+        "AmbulanceArrive: no walking group or no place for patient {}; the crew is there at once",
+        _characterIndex);
     if (group) group->gameObject()->SetActive(true);
     if (onEnded) onEnded();
     return;
@@ -135,8 +140,9 @@ void AmbulanceArrive::WalkToPatient(std::function<void()> onEnded) {
   group->SetLocalScale(info.scale);
   group->SetPosition(info.outPos);
   group->gameObject()->SetActive(true);
-  engine::tween::Move(group, info.inPos, WALK_TIME).SetLink(engine::Ref<AmbulanceArrive>(this)).OnComplete(
-      std::move(onEnded));
+  engine::tween::Move(group, info.inPos, WALK_TIME)
+      .SetLink(engine::Ref<AmbulanceArrive>(this))
+      .OnComplete(std::move(onEnded));
 }
 
 void AmbulanceArrive::TalkAboutHurt(std::function<void()> onEnded) {
@@ -155,7 +161,8 @@ void AmbulanceArrive::Care() {
   CareBase* care = i < cares.size() ? cares[i].Get() : nullptr;
   if (!care) {
     // Without a first-aid game the visit would wait for ever: say so and go on.
-    engine::LogError("AmbulanceArrive: no first aid for patient {}; the visit goes on without one", _characterIndex);
+    engine::LogError("AmbulanceArrive: no first aid for patient {}; the visit goes on without one",
+                     _characterIndex);
     EndCare();
     return;
   }
@@ -200,15 +207,18 @@ void AmbulanceRide::OnEnable() {
     door->PauseAnimation(0);
     auto* input = door->UserInput();
     if (!input) {
-      engine::LogError("AmbulanceRide: door {} takes no touches; it cannot be shut", door->gameObject()->Path());
+      engine::LogError("AmbulanceRide: door {} takes no touches; it cannot be shut",
+                       door->gameObject()->Path());
       continue;
     }
     input->SetInteractable(true);
     engine::Ref<FlashObject> doorRef(door);
     input->onClickStart.AddListener([this, doorRef] { OnClickStartDoor(doorRef.Get()); }, this);
-    input->onDrag.AddListener([this, doorRef] {
-      if (doorRef) OnDragDoor(doorRef.Get());
-    }, this);
+    input->onDrag.AddListener(
+        [this, doorRef] {
+          if (doorRef) OnDragDoor(doorRef.Get());
+        },
+        this);
   }
   VEM::PlaySound(this, PatientKey("thx_"));
 }

@@ -170,8 +170,8 @@ TEST_F(AmbulanceCareTest, TheSecondDoorCutsTheThanksForTheEndingLine) {
   ASSERT_TRUE(bot.PlayDrive());
   ASSERT_TRUE(bot.PlayCare());
   ASSERT_TRUE(World().RunUntil([] { return Active(Ride()); }, 20, "the ride"));
-  const std::string thanks = std::string("thx_") + std::array{"bma", "rvq", "zna", "mbz"}[size_t(
-                                 AmbulanceIntro::SelectCharacter)];
+  const std::string thanks =
+      std::string("thx_") + std::array{"bma", "rvq", "zna", "mbz"}[size_t(AmbulanceIntro::SelectCharacter)];
   ASSERT_TRUE(Playing(thanks));
   AmbulanceRide* ride = Ride();
   for (const auto& door : ride->doors) {

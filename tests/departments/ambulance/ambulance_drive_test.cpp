@@ -16,8 +16,8 @@ class AmbulanceDriveTest : public AmbulanceWorld {
   // Loads the scene and waits for the first drive; with `quiet` no cars come on their own.
   AmbulanceDrive* ReachDrive(bool quiet = true) {
     if (!LoadAmbulance()) return nullptr;
-    if (!World().RunUntil([] { return Active(Drive()) && AmbulanceBot::Ready(Drive()->screenInput.Get()); }, 40,
-                          "the drive"))
+    if (!World().RunUntil([] { return Active(Drive()) && AmbulanceBot::Ready(Drive()->screenInput.Get()); },
+                          40, "the drive"))
       return nullptr;
     if (quiet) Quiet();
     return Drive();
@@ -151,7 +151,8 @@ TEST_F(AmbulanceDriveTest, ABoostDroppedAtTheHandOverDoesNotKeepTheNextVisitFast
   tuning->boostDuration = 4;
   drive->data = tuning;
   const AmbulanceData& data = *tuning;
-  ASSERT_TRUE(World().RunUntil([&] { return drive->gauge->Value() >= data.driveTime - 0.2f; }, 40, "the goal"));
+  ASSERT_TRUE(
+      World().RunUntil([&] { return drive->gauge->Value() >= data.driveTime - 0.2f; }, 40, "the goal"));
   CarOnAmbulance("Correct");
   World().RunFrames(1);
   ASSERT_EQ(drive->BoostStack(), 1);
@@ -161,8 +162,8 @@ TEST_F(AmbulanceDriveTest, ABoostDroppedAtTheHandOverDoesNotKeepTheNextVisitFast
   ASSERT_EQ(drive->BoostStack(), 1) << "the boost's end was dropped with the step";
   ASSERT_TRUE(bot.PlayCare());
   ASSERT_TRUE(bot.ShutDoors());
-  ASSERT_TRUE(World().RunUntil([&] { return Active(drive) && AmbulanceBot::Ready(drive->screenInput.Get()); }, 40,
-                               "the next drive"));
+  ASSERT_TRUE(World().RunUntil([&] { return Active(drive) && AmbulanceBot::Ready(drive->screenInput.Get()); },
+                               40, "the next drive"));
   EXPECT_EQ(drive->BoostStack(), 0);
   EXPECT_FALSE(Trail());
   EXPECT_FLOAT_EQ(Scale(), 1);

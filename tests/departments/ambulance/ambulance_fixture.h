@@ -49,7 +49,8 @@ class AmbulanceWorld : public ::testing::Test {
     DataInitializer::initialized = false;
     // The clock the advertising policy reads moves with the game, so the 120 s rule holds.
     engine::Clock::SetSource([] {
-      return WallReadingOfLocalTicks(kStartTicks + int64_t(engine::Time::GameTimePrecise() * kTicksPerSecond), 0);
+      return WallReadingOfLocalTicks(kStartTicks + int64_t(engine::Time::GameTimePrecise() * kTicksPerSecond),
+                                     0);
     });
     plugin_ =
         engine::native::FakePlugin::InstallFor({engine::native::kUtilClass, engine::native::kAdManagerClass});
@@ -90,7 +91,8 @@ class AmbulanceWorld : public ::testing::Test {
     AmbulanceBot bot(World());
     for (int visit = 0; visit < AmbulanceIntro::CHARACTER_COUNT; ++visit) {
       if (!bot.PlayDrive()) return false;
-      if (!World().RunUntil([] { return AmbulanceBot::CurrentCare() != nullptr; }, 30, "the first aid")) return false;
+      if (!World().RunUntil([] { return AmbulanceBot::CurrentCare() != nullptr; }, 30, "the first aid"))
+        return false;
       if (AmbulanceIntro::SelectCharacter == patient) return true;
       if (!bot.PlayCare() || !bot.ShutDoors()) return false;
     }

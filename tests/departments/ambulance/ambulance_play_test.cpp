@@ -96,7 +96,8 @@ TEST_P(AmbulancePlayTest, FourVisitsThenTheEmergencyRoom) {
         // The crew asks, the patient says what hurts, first aid is announced, the game explains
         // itself, and the success is heard, in that order.
         const int ruok = FirstPlay("ruok"), hurt = FirstPlay(std::string("hurt_") + Code(patient));
-        const int aid = FirstPlay("first_aid"), line = FirstPlay(CareLine(patient)), well = FirstPlay("success");
+        const int aid = FirstPlay("first_aid"), line = FirstPlay(CareLine(patient)),
+                  well = FirstPlay("success");
         EXPECT_GE(ruok, 0);
         EXPECT_GT(hurt, ruok);
         EXPECT_GT(aid, hurt);
@@ -146,8 +147,11 @@ TEST_P(AmbulancePlayTest, FourVisitsThenTheEmergencyRoom) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, AmbulancePlayTest,
-                         ::testing::Values(Run{true, 1, "SteeredEnglish"}, Run{false, 0, "NeverSteeredKorean"}),
-                         [](const ::testing::TestParamInfo<Run>& info) { return std::string(info.param.name); });
+                         ::testing::Values(Run{true, 1, "SteeredEnglish"},
+                                           Run{false, 0, "NeverSteeredKorean"}),
+                         [](const ::testing::TestParamInfo<Run>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace ambulance_test

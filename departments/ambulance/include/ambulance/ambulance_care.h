@@ -63,8 +63,8 @@ class CareBase : public engine::Component {
 
 class CareMibu : public CareBase {
  public:
-  std::vector<engine::Ref<UserInput>> dragItemList;          // the plasters
-  std::vector<engine::Ref<engine::GameObject>> applyList;   // the free spots; a spot leaves when used
+  std::vector<engine::Ref<UserInput>> dragItemList;        // the plasters
+  std::vector<engine::Ref<engine::GameObject>> applyList;  // the free spots; a spot leaves when used
 
   void Play(std::function<void()> onEnded) override;
   static void Reflect(engine::TypeBuilder<CareMibu>& t);

@@ -76,7 +76,7 @@ class AmbulanceArrive : public GameBase {
   engine::Ref<engine::Transform> walkRoot;
   engine::Ref<engine::FrameClipController> tumbel;
   engine::Ref<engine::FrameClipController> wexo;
-  std::vector<AppearInfo> appearInfos;        // by AmbulanceIntro::ECharacter
+  std::vector<AppearInfo> appearInfos;       // by AmbulanceIntro::ECharacter
   std::vector<engine::Ref<CareBase>> cares;  // by AmbulanceIntro::ECharacter
 
   void WalkToPatient(std::function<void()> onEnded);

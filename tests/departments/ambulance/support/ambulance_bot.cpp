@@ -78,7 +78,8 @@ void AmbulanceBot::SteerOnce() {
     const bool carOnTop = car->transform()->Position().y > lineY;
     const bool wrong = car->gameObject()->CompareTag("Wrong");
     const bool boost = car->gameObject()->CompareTag("Correct");
-    if (carOnTop == onTop) wrongAhead |= wrong;
+    if (carOnTop == onTop)
+      wrongAhead |= wrong;
     else {
       wrongOther |= wrong;
       boostOther |= boost;

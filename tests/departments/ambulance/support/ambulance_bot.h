@@ -24,9 +24,9 @@ class AmbulanceBot : public harness::Bot {
 
   // The endings a child sees and hears, for a test to check as they happen.
   enum class Moment {
-    Arrived,     // the gauge is full and the ambulance races off
-    Treated,     // the first aid's success shows
-    DoorsShut,   // the second door has shut; the visit is counted
+    Arrived,    // the gauge is full and the ambulance races off
+    Treated,    // the first aid's success shows
+    DoorsShut,  // the second door has shut; the visit is counted
   };
   std::function<void(Moment)> onMoment;
 
