@@ -180,14 +180,14 @@ def medicine_step():
         {"FlashObject": {"collisionCollider": ref(f"{tube_path}/Nozzle", "CircleCollider"),
                          "userInput": ref(tube_path, "UserInput")}},
         {"BoxCollider": {"size": [1.6, 4.0], "offset": [0, 0.9]}},
-        {"UserInput": {"useClick": True, "useDrag": True, "interactable": False,
+        {"UserInput": {"useClick": True, "useDrag": True, "interactable": False, "colliderType": "Box",
                        "touchCollider": ref(tube_path, "BoxCollider")}},
     ], [
         obj("Body", [R.sprite_renderer("tube", 0)]),
         obj("Nozzle", [{"CircleCollider": {"radius": 0.45}}], position=art.NOZZLE),
         # The rubbing zone stays on the cap's line while the finger rubs across it.
         obj("CapArea", [{"BoxCollider": {"size": [2.4, 1.6], "offset": [0, 0.45]}},
-                        {"UserInput": {"useClick": True, "useDrag": True, "interactable": False,
+                        {"UserInput": {"useClick": True, "useDrag": True, "interactable": False, "colliderType": "Box",
                                        "allowXAxis": False, "allowYAxis": False, "boundraryScreen": False}}],
             position=(0, 2.47)),
         obj("DragCapGuide", [R.sprite_renderer("rub_guide", ORDER_GUIDE, layer="CutScene")], [
