@@ -244,9 +244,12 @@ void SkinCareBase::OnClickStartGerm(FlashObject* germ) {
   } else if (_killCount == count) {
     StopSound("alive_germ_few");
   }
+  // Only the last germ's own fade hands over: an earlier germ's fade may end after the last kill,
+  // and would cut the last one's fade short.
   engine::Ref<SkinCareBase> self(this);
-  VEM::FadeChildren(germ, 0, 1, [self] {
-    if (self && self->_killCount == int(self->_germList.size())) self->NextGame(nullptr, 1);
+  const bool last = _killCount == count;
+  VEM::FadeChildren(germ, 0, 1, [self, last] {
+    if (self && last) self->NextGame(nullptr, 1);
   });
 }
 
