@@ -2,7 +2,8 @@
 // its frames costs headless (update plus drawing with the software renderer) once its first step
 // is under way: the fade-in done, the narration and the attention pulses running.
 //
-// A department joins by adding its scene name to kScenes.
+// A department joins by adding its scene name to kScenes. The pharmacy's frame is also measured
+// while its shelf scrolls.
 #include "app/app_types.h"
 #include "core/data_initializer.h"
 #include "engine/log.h"
@@ -16,12 +17,13 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 
 namespace {
 
-constexpr std::array kScenes = {"Dentist", "Eye"};
+constexpr std::array kScenes = {"Dentist", "Eye", "Pharm", "Xray", "Cold"};
 
 // Game seconds a scene runs after its load before its frames count as typical.
 constexpr float kSettleSeconds = 4;
@@ -89,6 +91,30 @@ void BM_Frame(benchmark::State& state, std::string scene) {
   }
   clock.Report(state);
 }
+
+// The pharmacy's typical frame is its shelf being scrolled: a finger on the shelf's strip under
+// the medicines drags it to and fro, one move a frame.
+void BM_ShelfScrollFrame(benchmark::State& state) {
+  BenchWorld& w = World();
+  if (!w.world->LoadScene("Pharm")) {
+    state.SkipWithError("the scene Pharm did not load");
+    return;
+  }
+  w.world->RunSeconds(kSettleSeconds);
+  const engine::Vec2 start{3, -4.1f};
+  w.world->Press(start);
+  int frame = 0;
+  bench::BudgetClock clock;
+  for (auto _ : state) {
+    const float x = start.x - 3 * std::sin(0.1f * float(frame++));
+    clock.Start();
+    w.world->MoveTo({x, start.y});
+    clock.Stop();
+  }
+  w.world->Release();
+  clock.Report(state);
+}
+BENCHMARK(BM_ShelfScrollFrame)->Name("BM_ShelfScrollFrame/Pharm")->Unit(benchmark::kMillisecond);
 
 const bool registered = [] {
   for (const char* scene : kScenes) {

@@ -34,7 +34,8 @@ struct ScratchWorld {
       RegisterSceneBehavioursTypes();
     };
     world = std::make_unique<harness::HeadlessWorld>(options);
-    world->CreateMainCamera()->orthographicSize = 3.6f;  // 100 screen pixels a unit: the layer fills the screen
+    world->CreateMainCamera()->orthographicSize =
+        3.6f;  // 100 screen pixels a unit: the layer fills the screen
     painter = engine::Painter::CreateOffscreen(8, 8);
     auto* g = engine::GameObject::Create("Layer");
     book = g->AddComponent<SketchBook>();
@@ -62,7 +63,8 @@ struct ScratchWorld {
   // Draws the layer into one pixel: the painter uploads whatever changed.
   void Upload() {
     const engine::Texture& t = *book->LayerTexture();
-    painter->DrawQuad(t, {0, 0, 1, 1}, std::array<engine::Vec2, 4>{engine::Vec2{0, 1}, {1, 1}, {1, 0}, {0, 0}},
+    painter->DrawQuad(t, {0, 0, 1, 1},
+                      std::array<engine::Vec2, 4>{engine::Vec2{0, 1}, {1, 1}, {1, 0}, {0, 0}},
                       engine::Color::White());
   }
 

@@ -7,8 +7,8 @@ the panel and the card, all shapes a child can tell apart.
 import math
 
 from scenelib import cast
-from scenelib.shapes import (INK, arc, circle, ellipse, line, poly, rotate, rrect, scaled, sprite, star,
-                             text)
+from scenelib.shapes import (INK, arc, circle, ellipse, label_sprite, line, poly, rotate, rrect, scaled, sprite,
+                             star, text)
 
 CAST = cast.ART
 # The four patients in DentistLobby.ECharacter order.
@@ -200,6 +200,8 @@ def tool_shapes(name):
 
 
 TOOLS = ["sterilizer", "waterfloss", "drill", "filler", "forceps"]
+TOOL_LABELS = {"sterilizer": ("소독", "Sterilizer"), "waterfloss": ("물총", "Water floss"), "drill": ("드릴", "Drill"),
+               "filler": ("메우기", "Filler"), "forceps": ("집게", "Forceps")}
 
 
 def tool_sprites():
@@ -212,13 +214,16 @@ def tool_sprites():
 
 def panel_sprites():
     out = {"panel_board": sprite([rrect((0, 0), (160, 740), 40, "#eaf6ff", "#7fb8d8", 6)], (170, 750))}
-    labels = {"sterilizer": "소독", "waterfloss": "물총", "drill": "드릴", "filler": "메우기", "forceps": "집게"}
     for n in TOOLS:
         shapes = [circle((0, 0), 66, "#ffffff", "#7fb8d8", 5)]
         for s in tool_shapes(n):
             shapes.append(scaled(s, 0.42, (-8, 14)))
-        shapes.append(text(labels[n], 22, (0, -46), fill="#2c5d8a"))
         out["icon_" + n] = sprite(shapes, (140, 140))
+        # The label under the icon, one picture per language; the panel shows the one of the
+        # game's language.
+        ko, en = TOOL_LABELS[n]
+        out[f"label_{n}_ko"] = label_sprite(ko, 22, fill="#2c5d8a", width=150, height=36)
+        out[f"label_{n}_en"] = label_sprite(en, 17, fill="#2c5d8a", width=150, height=36)
     out["check"] = sprite([circle((0, 0), 26, "#4cbf5a", "#2a7a34", 4),
                            line([(-12, 0), (-3, -10), (13, 10)], 7, "#ffffff")], (60, 60))
     return out

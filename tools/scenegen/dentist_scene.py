@@ -178,7 +178,11 @@ def side_panel():
     icons = []
     for i, name in enumerate(TOOL_NAMES):
         slot = PANEL_SLOTS[min(i, 3)]
+        label = TOOL_SPRITES[i].replace("tool_", "label_")
         icons.append(obj(name, [sprite_renderer(ICON_SPRITES[i], ORDER_PANEL + 1)], [
+            obj("Label", [sprite_renderer(label + "_ko", ORDER_PANEL + 2),
+                          {"UpdateSpriteByLanguage": {"korSprite": R.sprite(label + "_ko"),
+                                                      "engSprite": R.sprite(label + "_en")}}], position=(0, -0.46)),
             # Top right of the icon, clear of its label below.
             obj("Check", [sprite_renderer("check", ORDER_PANEL + 2)], position=(0.45, 0.45), active=False)],
             position=(0, slot), active=i < 4))

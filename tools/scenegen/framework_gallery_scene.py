@@ -186,6 +186,7 @@ def cell_motion_blur():
 def cell_popup():
     path = "Gallery/PopUp"
     mole = path + "/Mole"
+    x, y = cell(2, 0)
     return obj("PopUp", [], frame("popup") + [
         obj("Hole", [sprite_renderer("hole", 1)], position=(0, -0.2)),
         obj("Mole", [
@@ -194,12 +195,14 @@ def cell_popup():
             {"SwfSimpleAnimator": {}},
             {"CircleCollider": {"radius": 0.5}},
             {"UserInput": {"useClick": True, "onClickStart": [call(mole, "ShowHideTarget", "Hit")]}},
-            {"ShowHideTarget": {"moveDir": [0, 0.85, 0], "isRelative": True, "appearTime": 1.6, "hideScale": 0.7,
+            # Its hiding and shown places are fixed, so a show never starts from half way up.
+            {"ShowHideTarget": {"moveDir": [x, y + 0.3, 0], "appearTime": 1.6, "hideScale": 0.7,
+                                "saveStart": True, "startPosition": [x, y - 0.55, 0],
                                 "appearSoundName": "gallery_pop"}},
         ], [R.animation("idle", "mole", None, 2, True, True)], position=(0, -0.55)),
         obj("Ground", [sprite_renderer("ground", 5)], position=(0, -0.75)),
-        # Raises the mole every 2.5 s.
-        obj("Metronome", [{"LoopingObject": {"speed": 0.4, "endSpotEvent": [call(mole, "ShowHideTarget", "Show")]}}]),
+        # Raises the mole every 3.3 s, after it has sunk again.
+        obj("Metronome", [{"LoopingObject": {"speed": 0.3, "endSpotEvent": [call(mole, "ShowHideTarget", "Show")]}}]),
     ], position=cell(2, 0))
 
 

@@ -138,7 +138,8 @@ void InputManager::Press(Vec3 point, bool overUI, int touchFinger) {
   }
   _warnedNoCamera = false;
   DropDeadInputs();
-  if (!BlockUIIgnore && overUI) {
+  // A full-screen screen of the plug-in over the game takes the press, whatever the game ignores.
+  if (engine::Input::IsPointerCaptured() || (!BlockUIIgnore && overUI)) {
     OnTouchStartEvent.Invoke(ETouchType::UI, point);
     return;
   }

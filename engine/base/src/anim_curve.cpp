@@ -16,13 +16,16 @@ AnimationCurve AnimationCurve::EaseInOut(float t0, float v0, float t1, float v1)
 
 float AnimationCurve::Evaluate(float time) const {
   if (keys.empty()) return 0;
-  if (!std::is_sorted(keys.begin(), keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; })) {
+  if (!std::is_sorted(keys.begin(), keys.end(),
+                      [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; })) {
     auto& sorted = const_cast<std::vector<Keyframe>&>(keys);
-    std::stable_sort(sorted.begin(), sorted.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
   }
   if (time <= keys.front().time) return keys.front().value;
   if (time >= keys.back().time) return keys.back().value;
-  auto right = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
+  auto right =
+      std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
   const Keyframe& a = *(right - 1);
   const Keyframe& b = *right;
   const float span = b.time - a.time;

@@ -491,23 +491,32 @@ void FinishBuild(const std::vector<GameObject*>& built, const std::vector<GameOb
 namespace engine {
 
 namespace {
-GameObject* Finish(GameObject* root, std::vector<GameObject*>& built, const Vec3* position) {
+GameObject* Finish(GameObject* root, std::vector<GameObject*>& built, const Vec3* position,
+                   const InstanceSetup* setup = nullptr) {
   if (!root) {
     for (GameObject* g : built) detail::Lifecycle::SetBuilding(*g, false);
     return nullptr;
   }
   if (position) root->transform()->SetPosition(*position);
+  if (setup && *setup) {
+    try {
+      (*setup)(*root);
+    } catch (const std::exception& e) {
+      LogError("Instantiate: the setup of \"{}\" threw: {}", root->Name(), e.what());
+    }
+  }
   detail::FinishBuild(built, {root});
   return root;
 }
 
-GameObject* FromTemplate(const std::shared_ptr<const Template>& source, Transform* parent, const Vec3* position) {
+GameObject* FromTemplate(const std::shared_ptr<const Template>& source, Transform* parent, const Vec3* position,
+                         const InstanceSetup* setup = nullptr) {
   if (!source) {
     LogError("Instantiate: the template is null");
     return nullptr;
   }
   std::vector<GameObject*> built;
-  return Finish(detail::BuildTemplate(*source, parent, built), built, position);
+  return Finish(detail::BuildTemplate(*source, parent, built), built, position, setup);
 }
 
 GameObject* FromObject(GameObject* original, Transform* parent, const Vec3* position) {
@@ -530,5 +539,12 @@ GameObject* Instantiate(GameObject* original, Vec3 position, Transform* parent) 
   return FromObject(original, parent, &position);
 }
 GameObject* Instantiate(GameObject* original, Transform* parent) { return FromObject(original, parent, nullptr); }
+GameObject* Instantiate(const std::shared_ptr<const Template>& source, Transform* parent, const InstanceSetup& setup) {
+  return FromTemplate(source, parent, nullptr, &setup);
+}
+GameObject* Instantiate(const std::shared_ptr<const Template>& source, Vec3 position, Transform* parent,
+                        const InstanceSetup& setup) {
+  return FromTemplate(source, parent, &position, &setup);
+}
 
 }  // namespace engine

@@ -13,12 +13,21 @@ void CharacterMovement::SetCharacterMovementState(ECharacterMovementState state)
 void CharacterMovement::OnUpdate() {
   engine::Vec3 offset = destination - transform()->Position();
   switch (constraints) {
-    case ETransformConstraints::FreezePositionX: offset.x = 0; break;
-    case ETransformConstraints::FreezePositionY: offset.y = 0; break;
-    case ETransformConstraints::FreezePositionZ: offset.z = 0; break;
+    case ETransformConstraints::FreezePositionX:
+      offset.x = 0;
+      break;
+    case ETransformConstraints::FreezePositionY:
+      offset.y = 0;
+      break;
+    case ETransformConstraints::FreezePositionZ:
+      offset.z = 0;
+      break;
     case ETransformConstraints::FreezePosition:
-    case ETransformConstraints::FreezeAll: offset = {}; break;
-    default: break;
+    case ETransformConstraints::FreezeAll:
+      offset = {};
+      break;
+    default:
+      break;
   }
   const float distance = offset.Length();
   if (distance > MOVEMENT_THRESHOLD) {

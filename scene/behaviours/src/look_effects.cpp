@@ -86,7 +86,9 @@ void ScaleByTimer::OnUpdate() {
   target->SetLocalScale(engine::Vec3::One() * timer->Progress());
 }
 
-void ScaleByTimer::Reflect(engine::TypeBuilder<ScaleByTimer>& t) { t.Field("scaleTarget", &ScaleByTimer::scaleTarget); }
+void ScaleByTimer::Reflect(engine::TypeBuilder<ScaleByTimer>& t) {
+  t.Field("scaleTarget", &ScaleByTimer::scaleTarget);
+}
 
 void RandomScale::OnStart() {
   transform()->SetLocalScale({engine::random::Range(minX, maxX), engine::random::Range(minY, maxY), 1});
@@ -105,7 +107,9 @@ void RotateZRandom::RotateZ() {
   transform()->SetLocalEulerAngles(e);
 }
 
-void RotateZRandom::Reflect(engine::TypeBuilder<RotateZRandom>& t) { t.Method("RotateZ", &RotateZRandom::RotateZ); }
+void RotateZRandom::Reflect(engine::TypeBuilder<RotateZRandom>& t) {
+  t.Method("RotateZ", &RotateZRandom::RotateZ);
+}
 
 void RandomObjectSelector::OnEnable() {
   std::vector<engine::GameObject*> live;
@@ -126,11 +130,13 @@ void RandomObjectSelector::OnDisable() {
 }
 
 void RandomObjectSelector::Reflect(engine::TypeBuilder<RandomObjectSelector>& t) {
-  t.Field("objList", &RandomObjectSelector::objList).Field("selectedName", &RandomObjectSelector::selectedName);
+  t.Field("objList", &RandomObjectSelector::objList)
+      .Field("selectedName", &RandomObjectSelector::selectedName);
 }
 
 void RandomSpriteSelector::OnStart() {
-  if (auto* r = target.Get(); r && !spriteList.empty()) r->sprite = VorlinExtensionMethod::SelectRandom(spriteList);
+  if (auto* r = target.Get(); r && !spriteList.empty())
+    r->sprite = VorlinExtensionMethod::SelectRandom(spriteList);
 }
 
 void RandomSpriteSelector::Reflect(engine::TypeBuilder<RandomSpriteSelector>& t) {

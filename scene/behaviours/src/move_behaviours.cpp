@@ -10,7 +10,8 @@
 #include <cmath>
 
 void MovePosition::OnUpdate() {
-  transform()->SetPosition(transform()->Position() + direction.Normalized() * speed * engine::Time::DeltaTime());
+  transform()->SetPosition(transform()->Position() +
+                           direction.Normalized() * speed * engine::Time::DeltaTime());
 }
 
 void MovePosition::Reflect(engine::TypeBuilder<MovePosition>& t) {

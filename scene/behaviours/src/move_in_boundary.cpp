@@ -8,7 +8,7 @@
 #include <cmath>
 
 namespace {
-constexpr float kAimDistance = 100;   // how far ahead the object aims
+constexpr float kAimDistance = 100;  // how far ahead the object aims
 constexpr float kRadiusMargin = 0.1f;
 }  // namespace
 

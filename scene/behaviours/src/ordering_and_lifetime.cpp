@@ -26,7 +26,8 @@ void ZOrderByPositionY::OnLateUpdate() {
 }
 
 void ZOrderByPositionY::FindSpriteRenderer() {
-  if (engine::Transform* t = transform()->Find(findItem)) targetRenderer = t->gameObject()->GetComponent<engine::SpriteRenderer>();
+  if (engine::Transform* t = transform()->Find(findItem))
+    targetRenderer = t->gameObject()->GetComponent<engine::SpriteRenderer>();
 }
 
 void ZOrderByPositionY::Reflect(engine::TypeBuilder<ZOrderByPositionY>& t) {
@@ -40,7 +41,8 @@ void ZOrderByPositionY::Reflect(engine::TypeBuilder<ZOrderByPositionY>& t) {
 }
 
 void ZOrderFlipByPositionX::OnUpdate() {
-  if (auto* r = targetRenderer.Get()) r->sortingOrder = transform()->Position().x > conditionX ? biggerZ : smallerZ;
+  if (auto* r = targetRenderer.Get())
+    r->sortingOrder = transform()->Position().x > conditionX ? biggerZ : smallerZ;
 }
 
 void ZOrderFlipByPositionX::Reflect(engine::TypeBuilder<ZOrderFlipByPositionX>& t) {
@@ -97,16 +99,19 @@ void ZOrderByPath::OnWaypoint(int index) {
 }
 
 void ZOrderByPath::Reflect(engine::TypeBuilder<ZOrderByPath>& t) {
-  t.Field("pathTween", &ZOrderByPath::pathTween).Field("changeZOrderInfoList", &ZOrderByPath::changeZOrderInfoList);
+  t.Field("pathTween", &ZOrderByPath::pathTween)
+      .Field("changeZOrderInfoList", &ZOrderByPath::changeZOrderInfoList);
 }
 
 void ZOrderByFlip::OnWaypoint(int index) {
-  if (std::find(flipPointIndexList.begin(), flipPointIndexList.end(), index) == flipPointIndexList.end()) return;
+  if (std::find(flipPointIndexList.begin(), flipPointIndexList.end(), index) == flipPointIndexList.end())
+    return;
   if (auto* flip = GetComponent<ToggleFlip>()) flip->Play();
 }
 
 void ZOrderByFlip::Reflect(engine::TypeBuilder<ZOrderByFlip>& t) {
-  t.Field("pathTween", &ZOrderByFlip::pathTween).Field("flipPointIndexList", &ZOrderByFlip::flipPointIndexList);
+  t.Field("pathTween", &ZOrderByFlip::pathTween)
+      .Field("flipPointIndexList", &ZOrderByFlip::flipPointIndexList);
 }
 
 void LifeTime::OnUpdate() {
@@ -120,7 +125,9 @@ void LifeTime::Reflect(engine::TypeBuilder<LifeTime>& t) {
 
 void LifeTimeEvent::OnStart() { startEvent.Invoke(); }
 
-void LifeTimeEvent::Reflect(engine::TypeBuilder<LifeTimeEvent>& t) { t.Field("startEvent", &LifeTimeEvent::startEvent); }
+void LifeTimeEvent::Reflect(engine::TypeBuilder<LifeTimeEvent>& t) {
+  t.Field("startEvent", &LifeTimeEvent::startEvent);
+}
 
 void KillObjectAtDestroyed::OnDestroy() {
   for (auto& o : killTargetList)
@@ -139,7 +146,9 @@ void MakeEmptyParent::Make() {
   own->SetLocalPosition({0, 0, 0});
 }
 
-void MakeEmptyParent::Reflect(engine::TypeBuilder<MakeEmptyParent>& t) { t.Method("Make", &MakeEmptyParent::Make); }
+void MakeEmptyParent::Reflect(engine::TypeBuilder<MakeEmptyParent>& t) {
+  t.Method("Make", &MakeEmptyParent::Make);
+}
 
 void SetupScale::Setup() { transform()->SetLocalScale(scale); }
 

@@ -28,7 +28,8 @@ void BackGroundMover::OnCreate() {
   }
   duplicatedObjectsParent = piece->transform()->Parent();
   if (!duplicatedObjectsParent)
-    engine::LogError("BackGroundMover {}: the piece {} needs a parent to move", gameObject()->Path(), piece->Path());
+    engine::LogError("BackGroundMover {}: the piece {} needs a parent to move", gameObject()->Path(),
+                     piece->Path());
   activeObjects = {piece};
   if (auto* group = piece->GetComponent<engine::SortingGroup>()) {
     hasSortingGroup = true;
@@ -47,14 +48,15 @@ void BackGroundMover::Duplicate(engine::GameObject* piece) {
   engine::Transform* parent = duplicatedObjectsParent.Get();
   const engine::Vec2 dir = moveDirection.Normalized();
   const engine::Vec3 at = piece->transform()->Position();
-  engine::GameObject* clone =
-      engine::Instantiate(piece, {at.x - dir.x * duplicateInterval, at.y - dir.y * duplicateInterval, at.z}, parent);
+  engine::GameObject* clone = engine::Instantiate(
+      piece, {at.x - dir.x * duplicateInterval, at.y - dir.y * duplicateInterval, at.z}, parent);
   if (!clone) return;
   clone->SetName(piece->Name());
   activeObjects.emplace_back(clone);
   // Copies stay in step with the piece's animation.
   engine::FrameClip* lead = nullptr;
-  if (piece->transform()->ChildCount() > 0) lead = piece->transform()->GetChild(0)->gameObject()->GetComponent<engine::FrameClip>();
+  if (piece->transform()->ChildCount() > 0)
+    lead = piece->transform()->GetChild(0)->gameObject()->GetComponent<engine::FrameClip>();
   if (lead) {
     for (auto* clip : clone->GetComponentsInChildren<engine::FrameClip>(true)) {
       clip->SetCurrentFrame(lead->CurrentFrame());
@@ -75,7 +77,8 @@ void BackGroundMover::Duplicate(engine::GameObject* piece) {
 
 void BackGroundMover::OnUpdate() {
   if (currentMovementSpeed <= 0) return;
-  const float step = std::min(engine::Time::DeltaTime() * currentMovementSpeed, duplicateInterval - curMoveDistance);
+  const float step =
+      std::min(engine::Time::DeltaTime() * currentMovementSpeed, duplicateInterval - curMoveDistance);
   if (step > 0) MoveAndDuplicate(step);
 }
 
@@ -248,7 +251,8 @@ void FakePerspectiveObject::FakePerspectiveAction() {
   seq.AppendCallback([self] {
     auto* f = self.Get();
     if (!f) return;
-    if (auto* w = f->wolf.Get(); w && engine::random::Value() < f->wolfAppearProb) w->PlayAnimation("showhide", 0);
+    if (auto* w = f->wolf.Get(); w && engine::random::Value() < f->wolfAppearProb)
+      w->PlayAnimation("showhide", 0);
   });
   seq.Append(engine::tween::Scale(transform(), endScale, kGrowTime).SetEase(engine::Ease::OutQuad));
   seq.Append(SpriteAlphaTween(renderers[0], 0, kFadeOutTime));

@@ -41,14 +41,15 @@ void SketchBook::SketchInit() {
   _isTouchEnable = _isTouchBegan = false;
 
   if (!sketchTexture || !brushTexture) {
-    engine::LogError("SketchBook {}: {} is missing", gameObject()->Path(), !sketchTexture ? "sketchTexture" : "brushTexture");
+    engine::LogError("SketchBook {}: {} is missing", gameObject()->Path(),
+                     !sketchTexture ? "sketchTexture" : "brushTexture");
     return;
   }
   Util* util = Util::Instance();
   layer_ = util->GetClone(std::const_pointer_cast<engine::Texture>(sketchTexture), true);
   const float side = float(2 * brushRadius + 1);
-  auto brush = util->ResizeTexture(util->GetClone(std::const_pointer_cast<engine::Texture>(brushTexture), true),
-                                   {side, side});
+  auto brush = util->ResizeTexture(
+      util->GetClone(std::const_pointer_cast<engine::Texture>(brushTexture), true), {side, side});
   if (!layer_ || !brush) return;
 
   engine::GameObject* sketch = engine::GameObject::Create("sketchObj", transform());
@@ -93,7 +94,8 @@ float SketchBook::eraseProgress() const {
 engine::Vec2 SketchBook::TexturePosition(engine::Vec2 world) const {
   const engine::GameObject* sketch = _sketchObj.Get();
   const engine::Vec2 centre = sketch ? sketch->transform()->Position().xy() : engine::Vec2{};
-  const engine::Vec2 p = (world - centre) * 100 + engine::Vec2{_sketchTextureWidth / 2.0f, _sketchTextureHeight / 2.0f};
+  const engine::Vec2 p =
+      (world - centre) * 100 + engine::Vec2{_sketchTextureWidth / 2.0f, _sketchTextureHeight / 2.0f};
   return {std::trunc(p.x), std::trunc(p.y)};
 }
 

@@ -31,7 +31,9 @@ void RenderObject::OnCreate() {
   }
 }
 
-engine::SpriteRenderer* RenderObject::SpriteRenderer() const { return GetComponent<engine::SpriteRenderer>(); }
+engine::SpriteRenderer* RenderObject::SpriteRenderer() const {
+  return GetComponent<engine::SpriteRenderer>();
+}
 engine::FrameClip* RenderObject::SwfClip() const { return GetComponent<engine::FrameClip>(); }
 engine::SortingGroup* RenderObject::SortingGroup() const { return GetComponent<engine::SortingGroup>(); }
 
@@ -72,9 +74,15 @@ void RenderObject::SetRenderer(const RenderAsset& asset) {
   }
   DestroyRenderer();
   switch (asset.renderType) {
-    case ERenderType::SpriteRenderer: SetRenderer(asset.sprite); break;
-    case ERenderType::SwfClip: SetRenderer(asset.swfClipAsset); break;
-    default: renderType = ERenderType::None; break;
+    case ERenderType::SpriteRenderer:
+      SetRenderer(asset.sprite);
+      break;
+    case ERenderType::SwfClip:
+      SetRenderer(asset.swfClipAsset);
+      break;
+    default:
+      renderType = ERenderType::None;
+      break;
   }
 }
 
@@ -90,7 +98,8 @@ void RenderObject::DestroyRenderer() {
 }
 
 void RenderObject::SetScale(engine::Vec3 scale) {
-  if (renderType == ERenderType::SpriteRenderer || renderType == ERenderType::SwfClip) transform()->SetLocalScale(scale);
+  if (renderType == ERenderType::SpriteRenderer || renderType == ERenderType::SwfClip)
+    transform()->SetLocalScale(scale);
 }
 
 void RenderObject::SetAlpha(float alpha) {

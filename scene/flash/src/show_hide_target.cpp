@@ -54,7 +54,9 @@ void ShowHideTarget::Show(std::function<void()> onEnded) {
           if (onEnded) onEnded();
         }).SetLink(self);
       });
-  engine::tween::Scale(transform(), showScale, showTime).SetEase(engine::Ease::OutQuad).SetTag(engine::TweenTag(this));
+  engine::tween::Scale(transform(), showScale, showTime)
+      .SetEase(engine::Ease::OutQuad)
+      .SetTag(engine::TweenTag(this));
 }
 
 void ShowHideTarget::Hide() {

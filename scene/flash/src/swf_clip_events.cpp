@@ -9,7 +9,8 @@
 void SwfClipFrameListener::OnStart() {
   auto* clip = GetComponent<engine::FrameClip>();
   if (!clip) {
-    engine::LogWarning("{} {}: no frame clip on the object, so it never raises", TypeName(), gameObject()->Path());
+    engine::LogWarning("{} {}: no frame clip on the object, so it never raises", TypeName(),
+                       gameObject()->Path());
     return;
   }
   clip_ = clip;
@@ -37,7 +38,8 @@ void SwfClipEvent::Reflect(engine::TypeBuilder<SwfClipEvent>& t) {
 }
 
 void SwfClipEventByFrameList::Reflect(engine::TypeBuilder<SwfClipEventByFrameList>& t) {
-  t.Field("frames", &SwfClipEventByFrameList::frames).Field("onFrameReached", &SwfClipEventByFrameList::onFrameReached);
+  t.Field("frames", &SwfClipEventByFrameList::frames)
+      .Field("onFrameReached", &SwfClipEventByFrameList::onFrameReached);
 }
 
 void SwfClipFrameTransform::OnCreate() {
@@ -86,7 +88,9 @@ void SwfClipTint::OnCreate() {
   clip->SetTint(colorList[size_t(engine::random::Range(0, int(colorList.size())))]);
 }
 
-void SwfClipTint::Reflect(engine::TypeBuilder<SwfClipTint>& t) { t.Field("colorList", &SwfClipTint::colorList); }
+void SwfClipTint::Reflect(engine::TypeBuilder<SwfClipTint>& t) {
+  t.Field("colorList", &SwfClipTint::colorList);
+}
 
 void SwfYoyo::OnStart() {
   if (!swfClipController) swfClipController = GetComponent<engine::FrameClipController>();
@@ -108,4 +112,6 @@ void SwfYoyo::OnStart() {
       this);
 }
 
-void SwfYoyo::Reflect(engine::TypeBuilder<SwfYoyo>& t) { t.Field("swfClipController", &SwfYoyo::swfClipController); }
+void SwfYoyo::Reflect(engine::TypeBuilder<SwfYoyo>& t) {
+  t.Field("swfClipController", &SwfYoyo::swfClipController);
+}

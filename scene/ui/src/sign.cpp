@@ -61,7 +61,9 @@ void Sign::OnStart() {
       })
       .SetLink(self);
   if (vibrate) {
-    engine::tween::MoveX(transform(), kVibrateStep, kVibrateTime).SetRelative().SetLoops(-1, engine::LoopType::Restart);
+    engine::tween::MoveX(transform(), kVibrateStep, kVibrateTime)
+        .SetRelative()
+        .SetLoops(-1, engine::LoopType::Restart);
   }
 }
 

@@ -41,7 +41,8 @@ void OnOffPanel::OnStart() {
   for (int i = 0; i < count; ++i) {
     const int j = engine::random::Range(0, count);
     swapPositions(onIcons[size_t(i)], onIcons[size_t(j)]);
-    if (size_t(i) < offIcons.size() && size_t(j) < offIcons.size()) swapPositions(offIcons[size_t(i)], offIcons[size_t(j)]);
+    if (size_t(i) < offIcons.size() && size_t(j) < offIcons.size())
+      swapPositions(offIcons[size_t(i)], offIcons[size_t(j)]);
   }
 }
 
@@ -116,7 +117,8 @@ void NumberTag::Show(int value) {
   engine::SpriteRenderer* img = image.Get();
   if (!img) return;
   if (value < 0 || size_t(value) >= numbers.size()) {
-    engine::LogError("NumberTag {}: no picture for {} (it has {})", gameObject()->Path(), value, numbers.size());
+    engine::LogError("NumberTag {}: no picture for {} (it has {})", gameObject()->Path(), value,
+                     numbers.size());
     return;
   }
   number = value;

@@ -128,11 +128,14 @@ TEST_P(UIBlockingTest, PressOverUIReportsUIAndTakesNothingUnlessIgnored) {
     bool hitTesting, blockUIIgnore;
     ETouchType expectedType;
     bool taken;
+    bool captured = false;  // a full-screen native screen is up
   };
   const Case cases[] = {
       {"over a hit-tested panel", true, false, ETouchType::UI, false},
       {"BlockUIIgnore set", true, true, ETouchType::UserInput, true},
       {"canvas without hit testing", false, false, ETouchType::UserInput, true},
+      {"under a native screen", false, false, ETouchType::UI, false, true},
+      {"under a native screen, BlockUIIgnore set", true, true, ETouchType::UI, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -143,6 +146,7 @@ TEST_P(UIBlockingTest, PressOverUIReportsUIAndTakesNothingUnlessIgnored) {
     EventCounts counts;
     Count(MakeCircle("piece", {0, 0}), counts);
     Router()->BlockUIIgnore = c.blockUIIgnore;
+    engine::Input::SetPointerCaptured(c.captured);
     std::vector<ETouchType> types;
     Router()->OnTouchStartEvent.AddListener([&types](ETouchType t, Vec3) { types.push_back(t); });
     World().Press({0, 0});
@@ -150,6 +154,7 @@ TEST_P(UIBlockingTest, PressOverUIReportsUIAndTakesNothingUnlessIgnored) {
     EXPECT_EQ(Router()->Target() != nullptr, c.taken);
     EXPECT_EQ(counts.start, c.taken ? 1 : 0);
     World().Release();
+    engine::Input::SetPointerCaptured(false);
   }
 }
 

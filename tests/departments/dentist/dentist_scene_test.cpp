@@ -1,11 +1,13 @@
 // The real dentist scene as the content holds it: it loads clean, every row of its sound table
 // has its clips, and the pieces the steps ask for by name (animations, still pictures, each
 // patient's groups) are there.
+#include "core/game_manager.h"
 #include "core/sound/load_sound_data.h"
 #include "core/sound/sound_effect.h"
 #include "dentist_fixture.h"
 #include "scene/flash/flash_object.h"
 #include "scene/flash/swf_simple_animator.h"
+#include "scene/ui/language_widgets.h"
 
 namespace dentist_test {
 namespace {
@@ -120,6 +122,35 @@ TEST_F(DentistSceneTest, ThePiecesHaveWhatTheStepsAskFor) {
                                        care->molarPlaceLines[k]->transform()->Position()),
                 0.01f);
       EXPECT_GE(std::abs(group.molars[k]->transform()->Position().x), 0.5f);  // clearly on one side
+    }
+  }
+}
+
+// Like every other text, the panel's tool labels follow the game's language, also when it changes
+// during a visit.
+TEST_F(DentistSceneTest, TheToolLabelsFollowTheLanguage) {
+  DentalCare* care = Care();
+  ASSERT_EQ(care->toolUI.size(), size_t(DentalCare::TOOL_COUNT));
+  std::vector<engine::SpriteRenderer*> labels;
+  std::vector<UpdateSpriteByLanguage*> widgets;
+  for (auto& icon : care->toolUI) {
+    engine::Transform* label = icon->transform()->Find("Label");
+    ASSERT_NE(label, nullptr) << icon->Path();
+    labels.push_back(label->GetComponent<engine::SpriteRenderer>());
+    widgets.push_back(label->GetComponent<UpdateSpriteByLanguage>());
+    ASSERT_TRUE(labels.back() && widgets.back()) << icon->Path();
+    EXPECT_TRUE(widgets.back()->korSprite && widgets.back()->engSprite);
+    EXPECT_NE(widgets.back()->korSprite, widgets.back()->engSprite);
+  }
+  DentistBot bot(World());
+  ASSERT_TRUE(bot.ChooseFirstPatient(ECharacter::Wexo));
+  ASSERT_TRUE(World().RunUntil([&] { return InTreatment(); }, 10, "the treatment"));
+  for (ELanguage language : {ELanguage::English, ELanguage::Korean, ELanguage::English}) {
+    SCOPED_TRACE(int(language));
+    GameManager::SetLanguage(language);
+    for (size_t i = 0; i < labels.size(); ++i) {
+      if (!labels[i]->gameObject()->ActiveInHierarchy()) continue;  // the other path's fourth icon
+      EXPECT_EQ(labels[i]->sprite, language == ELanguage::Korean ? widgets[i]->korSprite : widgets[i]->engSprite);
     }
   }
 }

@@ -43,7 +43,8 @@ class PharmacyWorld : public ::testing::Test {
     DataInitializer::initialized = false;
     // The clock the advertising policy reads moves with the game, so the 120 s rule holds.
     engine::Clock::SetSource([] {
-      return WallReadingOfLocalTicks(kStartTicks + int64_t(engine::Time::GameTimePrecise() * kTicksPerSecond), 0);
+      return WallReadingOfLocalTicks(kStartTicks + int64_t(engine::Time::GameTimePrecise() * kTicksPerSecond),
+                                     0);
     });
     plugin_ =
         engine::native::FakePlugin::InstallFor({engine::native::kUtilClass, engine::native::kAdManagerClass});
@@ -53,8 +54,9 @@ class PharmacyWorld : public ::testing::Test {
     harness::HeadlessWorldOptions options;
     options.seed = Seed();
     options.registerTypes = RegisterAllTypes;
-    options.contentRoots = engine::Resources::ContentRoots();
-    options.contentRoots.push_back(scratch_->Path() / "content");
+    // The stand-in comes first, so it is found before the real x-ray room.
+    options.contentRoots = {scratch_->Path() / "content"};
+    for (const auto& root : engine::Resources::ContentRoots()) options.contentRoots.push_back(root);
     world_ = std::make_unique<harness::HeadlessWorld>(options);
     pharmacy::PharmLobby::SelectCharacter = pharmacy::PharmLobby::ECharacter::Wexo;
   }

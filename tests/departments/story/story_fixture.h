@@ -14,6 +14,7 @@
 #include "core/sound/extension.h"
 #include "core/sound/sound_manager.h"
 #include "dentist/dentist_types.h"
+#include "engine/clock.h"
 #include "engine/game_object.h"
 #include "engine/native/bridge.h"
 #include "engine/native/desktop_plugin.h"
@@ -48,8 +49,10 @@ class StoryWorld : public ::testing::Test {
     engine::Prefs::SetDirectory(scratch_->Path() / "prefs");
     engine::Prefs::Shared().SetInt("language_prefs", 1);  // English narration
     DataInitializer::initialized = false;
-    AdmobController::SetClock(
-        [] { return kStartTicks + int64_t(engine::Time::GameTimePrecise() * kTicksPerSecond); });
+    // The clock the advertising policy reads moves with the game.
+    engine::Clock::SetSource([] {
+      return WallReadingOfLocalTicks(kStartTicks + int64_t(engine::Time::GameTimePrecise() * kTicksPerSecond), 0);
+    });
     plugin_ =
         engine::native::FakePlugin::InstallFor({engine::native::kUtilClass, engine::native::kAdManagerClass});
     plugin_->On("showInterstitial").Sends("AndroidManager", "ClosedInterstitial");
@@ -64,7 +67,7 @@ class StoryWorld : public ::testing::Test {
     world_.reset();
     engine::native::Bridge::Unregister(engine::native::kUtilClass);
     engine::native::Bridge::Unregister(engine::native::kAdManagerClass);
-    AdmobController::SetClock(nullptr);
+    engine::Clock::Reset();
     DataInitializer::initialized = false;
     scratch_.reset();
   }

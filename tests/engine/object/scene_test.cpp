@@ -324,6 +324,29 @@ TEST_F(SceneTest, InstantiatingATemplateRunsCreationInsideTheCall) {
   EXPECT_TRUE(log.Has("resource \"Nope\" (template) is missing"));
 }
 
+// A copy is changed, never its template: the setup writes into the copy before it wakes.
+TEST_F(SceneTest, ASetupChangesTheCopyBeforeItsCreationAndLeavesTheTemplateAlone) {
+  WriteFile("resources/Sign.json", R"({"objects": [
+    {"name": "Sign", "components": [{"Mover": {"label": "template"}}, {"Probe": {}}]}]})");
+  auto sign = Resources::LoadTemplate("Sign");
+  ASSERT_TRUE(sign);
+  std::vector<std::string> seenBySetup;
+  GameObject* wrong = Instantiate(sign, Vec3(1, 2, 0), nullptr, [&](GameObject& copy) {
+    seenBySetup = Probe::log;  // nothing has woken yet
+    copy.GetComponent<Mover>()->label = "wrong";
+  });
+  ASSERT_NE(wrong, nullptr);
+  EXPECT_TRUE(seenBySetup.empty());
+  EXPECT_EQ(objtest::Joined(Probe::log), "Sign:create Sign:enable");
+  EXPECT_EQ(wrong->GetComponent<Mover>()->label, "wrong");
+  EXPECT_EQ(wrong->transform()->Position(), Vec3(1, 2, 0));
+  GameObject* plain = Instantiate(sign, nullptr, [](GameObject&) {});
+  EXPECT_EQ(plain->GetComponent<Mover>()->label, "template") << "the template kept its value";
+  GameObject* thrown = Instantiate(sign, nullptr, [](GameObject&) -> void { throw std::runtime_error("no"); });
+  ASSERT_NE(thrown, nullptr) << "a throwing setup still gives the copy";
+  EXPECT_TRUE(log.Has("the setup of \"Sign\" threw: no"));
+}
+
 TEST_F(SceneTest, CloningRemapsInnerReferencesAndKeepsOuterOnes) {
   GameObject* outside = GameObject::Create("outside");
   GameObject* root = GameObject::Create("root");

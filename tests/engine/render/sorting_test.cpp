@@ -1,6 +1,10 @@
 #include "engine/render/sorting.h"
 
+#include "engine/resources.h"
+#include "harness/scratch_dir.h"
 #include "log_capture.h"
+
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -71,6 +75,37 @@ TEST(SortingLayer, ContentListsExtendTheEngineLayersAroundThem) {
   }
   layer::ResetNames();
   EXPECT_FALSE(layer::Exists("Props"));
+}
+
+TEST(SortingLayer, ContentFileExtendsTheListAndABadOneIsAContentError) {
+  namespace layer = engine::sorting_layer;
+  harness::ScratchDir root("hp-sorting-layers");
+  std::filesystem::create_directories(root / "resources" / "Settings");
+  struct Case {
+    const char* name;
+    const char* file;  // null: no file
+    bool extended;
+    int errors;
+  } cases[] = {
+      {"extended", R"({"layers": ["Default", "CutScene", "WorldUI", "Popups", "ScreenSpaceOverlay"]})", true, 0},
+      {"drops one of the engine's", R"({"layers": ["Default", "Popups", "ScreenSpaceOverlay"]})", false, 1},
+      {"not a list", R"({"layers": "Default"})", false, 1},
+      {"no file", nullptr, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(root / "resources" / "Settings" / "SortingLayers.json");
+    if (c.file) std::ofstream(root / "resources" / "Settings" / "SortingLayers.json") << c.file;
+    engine::Resources::SetContentRoots({root.Path()});
+    render_test::LogCapture log;
+    layer::LoadFromContent();
+    EXPECT_EQ(layer::Exists("Popups"), c.extended);
+    if (c.extended) EXPECT_EQ(layer::Rank("Popups"), 3);
+    EXPECT_EQ(layer::Rank("ScreenSpaceOverlay"), c.extended ? 4 : 3);
+    EXPECT_EQ(int(log.Lines().size()), c.errors);
+  }
+  engine::Resources::SetContentRoots({HP_CONTENT_DIR, HP_GENERATED_DIR});
+  layer::ResetNames();
 }
 
 TEST(DrawOrder, LayerBeatsOrderAndTiesKeepSubmissionOrder) {

@@ -38,8 +38,8 @@ TEST(TextureBlockUpload, OnlyTheAppliedBlockReachesThePainter) {
   const uint64_t afterFirst = painter->UploadedTexels();
   EXPECT_EQ(afterFirst, 64u * 48u);
 
-  Fill(*tex, kBlue);               // every CPU pixel changes ...
-  tex->ApplyBlock(10, 4, 8, 6);    // ... but only this block is marked
+  Fill(*tex, kBlue);             // every CPU pixel changes ...
+  tex->ApplyBlock(10, 4, 8, 6);  // ... but only this block is marked
   Image out = Draw(*painter, *tex);
   EXPECT_EQ(painter->UploadedTexels() - afterFirst, 8u * 6u);
   int blue = 0;
@@ -102,7 +102,8 @@ TEST(TextureAsset, AShapeDocumentLoadsAsATextureOfItsOwn) {
   auto sprite = Resources::Load<Sprite>("sprites/face");
   ASSERT_TRUE(texture);
   ASSERT_TRUE(sprite);
-  EXPECT_NE(texture.get(), sprite->texture().get()) << "pixel code may edit a copy without touching the sprite";
+  EXPECT_NE(texture.get(), sprite->texture().get())
+      << "pixel code may edit a copy without touching the sprite";
   EXPECT_EQ(texture->ToImage().pixels, sprite->texture()->ToImage().pixels);
   Resources::ClearCache();
   Resources::SetContentRoots({HP_CONTENT_DIR, HP_GENERATED_DIR});

@@ -107,7 +107,8 @@ TEST_F(BehavioursTest, RandomObjectSelectorShowsOneAndRepicksOnEachEnable) {
 }
 
 TEST_F(BehavioursTest, ScrollTexWrapsItsOffsetWithGameTime) {
-  auto* g = Build(R"({"name": "Sky", "components": [{"SpriteRenderer": {}}, {"ScrollTex": {"scrollX": 0.25, "scrollY": 0}}]})");
+  auto* g = Build(
+      R"({"name": "Sky", "components": [{"SpriteRenderer": {}}, {"ScrollTex": {"scrollX": 0.25, "scrollY": 0}}]})");
   auto* r = g->GetComponent<engine::SpriteRenderer>();
   world_.RunSeconds(6);
   const float t = engine::Time::GameTime();

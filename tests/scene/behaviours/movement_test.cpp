@@ -171,9 +171,10 @@ TEST_F(MovementTest, FollowersTrackTheirTargets) {
   lagger->gameObject()->GetComponent<SmoothFollow>()->ImmediateMove();
   EXPECT_EQ(lagger->Position(), (Vec3{1, 3, 0}));
 
+  const engine::Ref<engine::GameObject> tagRef(tag);
   engine::Destroy(leader->gameObject());
   world_.RunFrames(1);
-  EXPECT_TRUE(tag->IsDestroyed()) << "a follower told to go with its target goes";
+  EXPECT_FALSE(tagRef) << "a follower told to go with its target goes";
   EXPECT_EQ(shadow->Position(), (Vec3{2.5f, -2, 0})) << "the x follower stays put";
 }
 

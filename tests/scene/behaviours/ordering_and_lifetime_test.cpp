@@ -22,10 +22,11 @@ TEST_F(BehavioursTest, OrderByHeightPutsLowerObjectsInFront) {
     int order;
   } cases[] = {{3.6f, 1, 5, 5}, {-3.6f, 10, 5, 77}, {0, 10, 0, 36}, {1.25f, 2, -3, 1}};
   for (const Case& c : cases) {
-    auto* g = Build(R"({"name": "Kid", "position": [0, )" + std::to_string(c.y) +
-                    R"(, 0], "components": [{"SpriteRenderer": {}}, {"ZOrderByPositionY": {
-        "targetRenderer": {"ref": "Kid"}, "multiple": )" + std::to_string(c.multiple) +
-                    R"(, "defaultAdd": )" + std::to_string(c.defaultAdd) + "}}]}");
+    auto* g =
+        Build(R"({"name": "Kid", "position": [0, )" + std::to_string(c.y) +
+              R"(, 0], "components": [{"SpriteRenderer": {}}, {"ZOrderByPositionY": {
+        "targetRenderer": {"ref": "Kid"}, "multiple": )" +
+              std::to_string(c.multiple) + R"(, "defaultAdd": )" + std::to_string(c.defaultAdd) + "}}]}");
     EXPECT_EQ(g->GetComponent<engine::SpriteRenderer>()->sortingOrder, c.order) << "y " << c.y;
     g->transform()->SetPosition({0, -1, 0});
     world_.RunFrames(1);
@@ -59,7 +60,10 @@ TEST_F(BehavioursTest, PathWaypointsRaiseEventsSetOrdersAndFlip) {
     int order;
     float eulerY;
   } samples[] = {
-      {0.5f, false, 1, 0}, {1.2f, false, 10, 180}, {2.2f, true, 10, 180}, {3.2f, true, 30, 360},
+      {0.5f, false, 1, 0},
+      {1.2f, false, 10, 180},
+      {2.2f, true, 10, 180},
+      {3.2f, true, 30, 360},
   };
   world_.RunFrames(1);
   float elapsed = 0;
@@ -78,11 +82,13 @@ TEST_F(BehavioursTest, LifetimesEndTheirObjectsOnTime) {
     int framesAlive;  // frames run before it is gone
   } cases[] = {{0, 0}, {0.1f, 2}, {1, 29}};
   for (const Case& c : cases) {
-    auto* g = Build(R"({"name": "Spark", "components": [{"LifeTime": {"sec": )" + std::to_string(c.sec) + "}}]}");
+    auto* g =
+        Build(R"({"name": "Spark", "components": [{"LifeTime": {"sec": )" + std::to_string(c.sec) + "}}]}");
+    const engine::Ref<engine::GameObject> spark(g);  // the memory goes at the frame's sweep
     world_.RunFrames(c.framesAlive);
-    EXPECT_FALSE(g->IsDestroyed()) << "sec " << c.sec;
+    EXPECT_TRUE(spark) << "sec " << c.sec;
     world_.RunFrames(1);
-    EXPECT_TRUE(g->IsDestroyed()) << "sec " << c.sec;
+    EXPECT_FALSE(spark) << "sec " << c.sec;
   }
 }
 

@@ -42,7 +42,9 @@ class SketchBookTest : public BehavioursTest {
   }
   static bool Clear(const SketchBook* b, int x, int y) { return b->LayerTexture()->GetPixel(x, y).a == 0; }
   // World point of texture pixel (x, y) of a layer w x h centred at the origin (pixel centre).
-  static Vec2 World(int w, int h, float x, float y) { return {(x + 0.5f - w / 2.0f) / 100, (y + 0.5f - h / 2.0f) / 100}; }
+  static Vec2 World(int w, int h, float x, float y) {
+    return {(x + 0.5f - w / 2.0f) / 100, (y + 0.5f - h / 2.0f) / 100};
+  }
 
   int completions_ = 0;
 };
@@ -142,7 +144,8 @@ TEST_F(SketchBookTest, ATapNeverCompletesAndALayerKeptOpenCompletesOnlyOnce) {
 TEST_F(SketchBookTest, PressesOverUIDoNotScratch) {
   engine::ui::InstallUI();
   engine::ui::PointerRouter::Reset();
-  Build(R"({"name": "Canvas", "components": [{"Canvas": {}}, {"CanvasScaler": {"uiScaleMode": "ScaleWithScreenSize"}},
+  Build(
+      R"({"name": "Canvas", "components": [{"Canvas": {}}, {"CanvasScaler": {"uiScaleMode": "ScaleWithScreenSize"}},
       {"UIRaycaster": {}}], "children": [{"name": "Button", "components": [{"UIRect": {"sizeDelta": [100, 100]}},
       {"Image": {}}, {"Button": {}}]}]})");
   SketchBook* book = MakeLayer(400, 300, 5);

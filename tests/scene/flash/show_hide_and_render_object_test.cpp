@@ -12,15 +12,16 @@
 
 namespace {
 
-using flash_test::FlashTest;
 using engine::Vec3;
+using flash_test::FlashTest;
 
 class ShowHideTargetTest : public FlashTest {
  protected:
   ShowHideTarget* MakeTarget(const std::string& fields) {
     engine::GameObject* g = Build(R"({"name": "Mole", "position": [0, -1, 0], "components": [
         {"CircleCollider": {"radius": 0.5}}, {"UserInput": {"useClick": true}},
-        {"ShowHideTarget": {"moveDir": [0, 1, 0], "hideScale": 0.5)" + fields + "}}]}");
+        {"ShowHideTarget": {"moveDir": [0, 1, 0], "hideScale": 0.5)" +
+                                  fields + "}}]}");
     world_.RunFrames(1);
     return g->GetComponent<ShowHideTarget>();
   }
@@ -40,7 +41,8 @@ TEST_F(ShowHideTargetTest, RisesStaysAndSinksBackOnItsOwn) {
     float at;
     float y;
     bool touchable, waiting;
-  } samples[] = {{0.8f, 1, true, false}, {1.7f, 1, true, false}, {1.8f, NAN, false, false}, {2.3f, -1, false, true}};
+  } samples[] = {
+      {0.8f, 1, true, false}, {1.7f, 1, true, false}, {1.8f, NAN, false, false}, {2.3f, -1, false, true}};
   float elapsed = 0;
   for (const Sample& s : samples) {
     world_.RunSeconds(s.at - elapsed);
@@ -73,7 +75,7 @@ TEST_F(ShowHideTargetTest, AShowAfterAHitIsNotCutShortByTheEarlierShowsDelay) {
   t->Hit();
   world_.RunSeconds(0.4f);
   ASSERT_TRUE(t->Waiting());
-  t->Show(nullptr);  // at about 1.4 s
+  t->Show(nullptr);         // at about 1.4 s
   world_.RunSeconds(0.7f);  // past 1.75 s: the old delay has run out
   EXPECT_TRUE(Touchable(t));
   EXPECT_FALSE(t->Waiting());
@@ -102,7 +104,8 @@ TEST_F(ShowHideTargetTest, StartPlaceIsKeptOrTakenAnewAtEachShow) {
 }
 
 TEST_F(FlashTest, RenderObjectSwitchesBetweenSpriteAndClip) {
-  engine::GameObject* g = Build(R"({"name": "Thing", "components": [{"SpriteRenderer": {"sprite": "scene-flash/sprites/happy"}},
+  engine::GameObject* g =
+      Build(R"({"name": "Thing", "components": [{"SpriteRenderer": {"sprite": "scene-flash/sprites/happy"}},
       {"RenderObject": {}}]})");
   auto* ro = g->GetComponent<RenderObject>();
   EXPECT_EQ(ro->renderType, ERenderType::SpriteRenderer);

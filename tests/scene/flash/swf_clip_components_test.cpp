@@ -20,8 +20,8 @@ class SwfClipComponentsTest : public FlashTest {
   engine::GameObject* MakeClip(const std::string& extra, const char* loopMode = "Loop") {
     return Build(R"({"name": "Clip", "components": [
         {"FrameClip": {"clip": "scene-flash/clips/count30"}},
-        {"FrameClipController": {"loopMode": ")" + std::string(loopMode) + R"("}})" +
-                 (extra.empty() ? "" : ", " + extra) + "]}");
+        {"FrameClipController": {"loopMode": ")" +
+                 std::string(loopMode) + R"("}})" + (extra.empty() ? "" : ", " + extra) + "]}");
   }
 };
 
@@ -30,7 +30,8 @@ TEST_F(SwfClipComponentsTest, FrameEventsRaiseOnTheirFramesOnEveryLoop) {
                                      {"SwfClipEventByFrameList": {"frames": [5, 20]}})");
   auto* clip = g->GetComponent<engine::FrameClip>();
   std::vector<int> endAt, oneAt, listAt;
-  g->GetComponent<SwfClipEndEvent>()->onFrameReached.AddListener([&] { endAt.push_back(clip->CurrentFrame()); });
+  g->GetComponent<SwfClipEndEvent>()->onFrameReached.AddListener(
+      [&] { endAt.push_back(clip->CurrentFrame()); });
   g->GetComponent<SwfClipEvent>()->onFrameReached.AddListener([&] { oneAt.push_back(clip->CurrentFrame()); });
   g->GetComponent<SwfClipEventByFrameList>()->onFrameReached.AddListener(
       [&] { listAt.push_back(clip->CurrentFrame()); });
@@ -101,7 +102,8 @@ TEST_F(SwfClipComponentsTest, MotionBlurTrailsCopiesAndClearLeavesOtherClipsAlon
   for (int i = 0; i < 31; ++i) {
     world_.RunFrames(1);
     for (auto* c : blur->Copies())
-      if (std::find(seen.begin(), seen.end(), c->GetInstanceID()) == seen.end()) seen.push_back(c->GetInstanceID());
+      if (std::find(seen.begin(), seen.end(), c->GetInstanceID()) == seen.end())
+        seen.push_back(c->GetInstanceID());
     EXPECT_LE(blur->Copies().size(), 4u) << "each lives 0.8 s, one made every 0.2 s";
   }
   ASSERT_EQ(seen.size(), 5u);
@@ -133,7 +135,8 @@ TEST_F(SwfClipComponentsTest, SmokeLeavesItsParentSurvivesLoadsAndGoesWhenPlayed
   world_.RunFrames(20);
   EXPECT_FALSE(smoke->IsDestroyed()) << "still playing its one pass";
   world_.RunFrames(15);
-  EXPECT_EQ(engine::GameObject::Find("Smoke"), nullptr) << "played once (its loop setting overruled), then gone";
+  EXPECT_EQ(engine::GameObject::Find("Smoke"), nullptr)
+      << "played once (its loop setting overruled), then gone";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "scene/flash/show_hide_target.h"
 #include "scene/ui/loop_scroll_view.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -27,8 +28,8 @@ struct Cell {
   bool moves;  // changes by itself between two moments
 };
 const Cell kCells[] = {
-    {"clip events", 0, 0, true}, {"motion blur", 1, 0, true}, {"pop-up target", 2, 0, true},
-    {"wanderer", 3, 0, true},    {"look effects", 0, 1, true}, {"path figure", 1, 1, true},
+    {"clip events", 0, 0, true},  {"motion blur", 1, 0, true},  {"pop-up target", 2, 0, true},
+    {"wanderer", 3, 0, true},     {"look effects", 0, 1, true}, {"path figure", 1, 1, true},
     {"scratch-off", 2, 1, false}, {"scrolling", 3, 1, true},
 };
 
@@ -63,6 +64,18 @@ int CellChanged(const engine::Image& a, const engine::Image& b, const Cell& c) {
   return Changed(a, b, PX(cx - 1.95f), PY(cy + 1.0f), PX(cx + 1.95f), PY(cy - 1.35f));
 }
 
+// Pixels of a cell's inside within a few steps of a colour.
+int CountColour(const engine::Image& shot, int col, int row, engine::Rgba8 c, int tolerance = 14) {
+  const float cx = kColumns[col], cy = kRows[row];
+  int n = 0;
+  for (int y = PY(cy + 1.0f); y < PY(cy - 1.35f); ++y)
+    for (int x = PX(cx - 1.95f); x < PX(cx + 1.95f); ++x) {
+      const engine::Rgba8 p = shot.At(x, y);
+      n += std::abs(p.r - c.r) <= tolerance && std::abs(p.g - c.g) <= tolerance && std::abs(p.b - c.b) <= tolerance;
+    }
+  return n;
+}
+
 class FrameworkGalleryTest : public FlowTest {
  protected:
   // The gallery is a start scene: its camera pieces and the start-up initializer are core types.
@@ -78,7 +91,9 @@ class FrameworkGalleryTest : public FlowTest {
     return true;
   }
   // A UI point given in reference pixels from the bottom-left, as a world point for the pointer.
-  static engine::Vec2 Ui(float x, float y) { return {(x - 640) / kPixelsPerUnit, (y - 360) / kPixelsPerUnit}; }
+  static engine::Vec2 Ui(float x, float y) {
+    return {(x - 640) / kPixelsPerUnit, (y - 360) / kPixelsPerUnit};
+  }
   // Inactive objects included.
   static engine::GameObject* Find(const std::string& path) {
     std::vector<engine::GameObject*> roots;
@@ -114,6 +129,23 @@ TEST_F(FrameworkGalleryTest, EveryCellDrawsAndTheLivingOnesMove) {
     }
   }
   EXPECT_GT(Changed(early, later, PX(-2), PY(2.6f), PX(2), PY(0.8f)), 2000) << "the ready cue came and went";
+  // Each component's own picture, in at least one of the moments (some rise, fade or blink).
+  struct Look {
+    const char* what;
+    int col, row;
+    engine::Rgba8 colour;
+    int atLeast;
+  } looks[] = {
+      {"the sliding dot", 0, 0, {0xff, 0x8a, 0x5c, 255}, 300},  {"the car", 1, 0, {0xf0, 0x6b, 0x6b, 255}, 2000},
+      {"the mole", 2, 0, {0xa0, 0x76, 0x4f, 255}, 1000},         {"the germ", 3, 0, {0x7c, 0xc8, 0x6a, 255}, 2500},
+      {"the pulsing heart", 0, 1, {0xf0, 0x60, 0x8a, 255}, 1000}, {"the fish", 1, 1, {0x5e, 0xc3, 0xe0, 255}, 500},
+      {"the scratch cover", 2, 1, {0xb8, 0xc0, 0xcc, 255}, 20000}, {"the hills", 3, 1, {0x8f, 0xcf, 0x6b, 255}, 2000},
+  };
+  for (const Look& l : looks) {
+    const int most = std::max({CountColour(early, l.col, l.row, l.colour), CountColour(later, l.col, l.row, l.colour),
+                               CountColour(latest, l.col, l.row, l.colour)});
+    EXPECT_GE(most, l.atLeast) << l.what;
+  }
   EXPECT_LT(CellChanged(later, latest, kCells[6]), 50) << "the scratch-off waits for a finger";
 }
 
@@ -147,7 +179,8 @@ TEST_F(FrameworkGalleryTest, TheCarouselTurnsTheMoleTakesAHitAndTheLanguageSwitc
   EXPECT_EQ(LoopScrollView::centerIndex, 7) << "three to the right, round the end";
 
   auto* mole = Find("Gallery/PopUp/Mole")->GetComponent<ShowHideTarget>();
-  ASSERT_TRUE(world_.RunUntil([&] { return !mole->Waiting() && mole->UserInput()->Interactable(); }, 4, "the mole"));
+  ASSERT_TRUE(
+      world_.RunUntil([&] { return !mole->Waiting() && mole->UserInput()->Interactable(); }, 4, "the mole"));
   world_.RunSeconds(0.8f);
   const engine::Vec3 at = mole->transform()->Position();
   world_.Tap({at.x, at.y});

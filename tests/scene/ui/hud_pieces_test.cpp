@@ -44,9 +44,9 @@ TEST(ScorePatternTest, WritesNumbersByPattern) {
     const char* pattern;
     const char* expected;
   } cases[] = {
-      {7, "000", "007"},     {1234, "000", "1234"},    {0, "#", ""},      {0, "0", "0"},
-      {1234567, "#,##0", "1,234,567"}, {12, "#,##0", "12"}, {-5, "00", "-05"}, {42, "0 pts", "42 pts"},
-      {3, "", "3"},
+      {7, "000", "007"}, {1234, "000", "1234"},           {0, "#", ""},
+      {0, "0", "0"},     {1234567, "#,##0", "1,234,567"}, {12, "#,##0", "12"},
+      {-5, "00", "-05"}, {42, "0 pts", "42 pts"},         {3, "", "3"},
   };
   for (const Case& c : cases) EXPECT_EQ(FormatNumberPattern(c.value, c.pattern), c.expected) << c.pattern;
 }

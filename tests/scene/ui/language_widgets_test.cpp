@@ -24,8 +24,8 @@ class LanguageWidgetsTest : public ui_test::UiTest {
   }
   ~LanguageWidgetsTest() override { DataManager::wordConfigs = saved_; }
 
-  static void AddWord(const std::string& key, std::string kor, std::string eng, int korSize, int engSize, float w,
-                      float h) {
+  static void AddWord(const std::string& key, std::string kor, std::string eng, int korSize, int engSize,
+                      float w, float h) {
     WordData d;
     d.key = key;
     d.kor = std::move(kor);
@@ -75,7 +75,8 @@ TEST_F(LanguageWidgetsTest, WidgetsFollowASwitchAndHiddenPagesCatchUpWhenOpened)
     EXPECT_EQ(text->fontSize, s.fontSize) << "step " << i;
     EXPECT_EQ(text->maxSize, s.fontSize) << "step " << i;
     EXPECT_EQ(rect->SizeDelta(), s.size) << "step " << i;
-    EXPECT_EQ(picture->sprite, s.language == ELanguage::Korean ? pictureSwap->korSprite : pictureSwap->engSprite);
+    EXPECT_EQ(picture->sprite,
+              s.language == ELanguage::Korean ? pictureSwap->korSprite : pictureSwap->engSprite);
   }
   EXPECT_EQ(Child(root, "Missing")->GetComponent<engine::ui::Text>()->text, "no_row");
 

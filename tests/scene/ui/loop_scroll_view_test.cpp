@@ -38,7 +38,8 @@ class LoopScrollViewTest : public ui_test::UiTest {
     row.key = LoopScrollView::kRollingSound;
     row.type = ESoundType::Effect;
     row.fileName = row.key;
-    row.clips = {AudioClipData{engine::AudioClip::FromSamples(row.key, std::vector<float>(800, 0.1f), 1), nullptr}};
+    row.clips = {
+        AudioClipData{engine::AudioClip::FromSamples(row.key, std::vector<float>(800, 0.1f), 1), nullptr}};
     auto table = std::make_shared<SoundSourceData>();
     table->soundSourceList = {row};
     SoundManager::Instance()->InitSoundSourceData(table);
@@ -53,13 +54,16 @@ class LoopScrollViewTest : public ui_test::UiTest {
                   {"LoopScrollItem": {}}]})";
       refs += std::string(i ? "," : "") + R"({"ref": "Canvas/View/Content/Card)" + n + R"("})";
     }
-    root_ = Build(R"({"name": "Canvas", "components": [{"Canvas": {}}, {"CanvasScaler": {"uiScaleMode": "ScaleWithScreenSize"}},
+    root_ = Build(
+        R"({"name": "Canvas", "components": [{"Canvas": {}}, {"CanvasScaler": {"uiScaleMode": "ScaleWithScreenSize"}},
         {"UIRaycaster": {}}], "children": [
       {"name": "View", "components": [{"UIRect": {"sizeDelta": [600, 200]}}, {"Image": {}},
           {"ScrollView": {"content": {"ref": "Canvas/View/Content"}, "inertia": false,
               "onValueChanged": [{"target": {"ref": "Canvas/View", "component": "LoopScrollView"}, "method": "OnScrolling"}]}},
-          {"LoopScrollView": {"scrollRect": {"ref": "Canvas/View"}, "items": [)" + refs + R"(]}}],
-       "children": [{"name": "Content", "components": [{"UIRect": {}}], "children": [)" + cards + R"(]}]}]})");
+          {"LoopScrollView": {"scrollRect": {"ref": "Canvas/View"}, "items": [)" +
+        refs + R"(]}}],
+       "children": [{"name": "Content", "components": [{"UIRect": {}}], "children": [)" +
+        cards + R"(]}]}]})");
     carousel_ = root_->transform()->Find("View")->gameObject()->GetComponent<LoopScrollView>();
     engine::Transform* content = root_->transform()->Find("View/Content");
     content_ = content->gameObject()->GetComponent<engine::ui::UIRect>();
@@ -146,11 +150,10 @@ TEST_F(LoopScrollViewTest, OpensOnThePresetCardOrTheLastDepartmentAndStaysInTheL
     int preset;
     int centre;
   } cases[] = {
-      {EScene::Video, 3, 3},     // nothing played yet: the preset stays
-      {EScene::Eye, 3, 1},       // the last department's card
-      {EScene::Emergency, 0, 7},
-      {EScene::Hospital, 2, 2},  // not a department card
-      {EScene::Video, 12, 7},    // a preset past the end is kept inside the list
+      {EScene::Video, 3, 3},                                // nothing played yet: the preset stays
+      {EScene::Eye, 3, 1},                                  // the last department's card
+      {EScene::Emergency, 0, 7}, {EScene::Hospital, 2, 2},  // not a department card
+      {EScene::Video, 12, 7},                               // a preset past the end is kept inside the list
   };
   for (const Case& c : cases) {
     LoopScrollView::LastPlayScene = c.last;

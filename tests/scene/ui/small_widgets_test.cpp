@@ -35,14 +35,17 @@ class OnOffPanelTest : public UiTest {
     std::string icons, on, off;
     for (int i = 0; i < 4; ++i) {
       const std::string n = std::to_string(i);
-      icons += std::string(i ? "," : "") + R"({"name": "On)" + n + R"(", "active": false, "position": [)" + n +
-               R"(, 0]}, {"name": "Off)" + n + R"(", "position": [)" + n + R"(, 0]})";
-      on += std::string(i ? "," : "") + R"({"name": "germ)" + n + R"(", "obj": {"ref": "Panel/On)" + n + R"("}})";
-      off += std::string(i ? "," : "") + R"({"name": "germ)" + n + R"(", "obj": {"ref": "Panel/Off)" + n + R"("}})";
+      icons += std::string(i ? "," : "") + R"({"name": "On)" + n + R"(", "active": false, "position": [)" +
+               n + R"(, 0]}, {"name": "Off)" + n + R"(", "position": [)" + n + R"(, 0]})";
+      on += std::string(i ? "," : "") + R"({"name": "germ)" + n + R"(", "obj": {"ref": "Panel/On)" + n +
+            R"("}})";
+      off += std::string(i ? "," : "") + R"({"name": "germ)" + n + R"(", "obj": {"ref": "Panel/Off)" + n +
+             R"("}})";
     }
     return Build(R"({"name": "Panel", "components": [{"OnOffPanel": {"useSuffle": )" +
                  std::string(shuffle ? "true" : "false") + R"(, "bg": {"ref": "Panel/Bg"},
-        "onIcons": [)" + on + R"(], "offIcons": [)" + off + R"(]}}], "children": [{"name": "Bg"}, )" + icons + "]}");
+        "onIcons": [)" +
+                 on + R"(], "offIcons": [)" + off + R"(]}}], "children": [{"name": "Bg"}, )" + icons + "]}");
   }
 };
 

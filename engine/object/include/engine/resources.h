@@ -97,4 +97,14 @@ GameObject* Instantiate(const std::shared_ptr<const Template>& source, Transform
 GameObject* Instantiate(GameObject* original, Vec3 position, Transform* parent = nullptr);
 GameObject* Instantiate(GameObject* original, Transform* parent = nullptr);
 
+// Templates never change: what code would write into a template before copying it goes into the
+// copy instead. `setup` runs on the copy with every field read and every reference mapped, but
+// before any of its OnCreate or OnEnable, so those already see what it wrote (for example a
+// sign's kind chosen by the caller). It may set fields and add components; it should not destroy
+// anything or change what is active.
+using InstanceSetup = std::function<void(GameObject& copy)>;
+GameObject* Instantiate(const std::shared_ptr<const Template>& source, Transform* parent, const InstanceSetup& setup);
+GameObject* Instantiate(const std::shared_ptr<const Template>& source, Vec3 position, Transform* parent,
+                        const InstanceSetup& setup);
+
 }  // namespace engine

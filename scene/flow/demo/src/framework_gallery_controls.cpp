@@ -6,15 +6,17 @@
 #include "scene/behaviours/move_in_boundary.h"
 
 void FrameworkGalleryControls::ToggleLanguage() {
-  GameManager::SetLanguage(GameManager::Language() == ELanguage::Korean ? ELanguage::English : ELanguage::Korean);
+  GameManager::SetLanguage(GameManager::Language() == ELanguage::Korean ? ELanguage::English
+                                                                        : ELanguage::Korean);
 }
 
 void FrameworkGalleryControls::WanderInside(engine::GameObject* area) {
   auto* box = area ? area->GetComponent<engine::BoxCollider>() : nullptr;
   auto* mover = wanderer ? wanderer->GetComponent<MoveInBoundary>() : nullptr;
   if (!box || !mover) {
-    engine::LogError("FrameworkGalleryControls {}: WanderInside needs a wanderer and an area with a box collider",
-                     gameObject()->Path());
+    engine::LogError(
+        "FrameworkGalleryControls {}: WanderInside needs a wanderer and an area with a box collider",
+        gameObject()->Path());
     return;
   }
   const engine::Bounds b = box->WorldBounds();

@@ -104,7 +104,8 @@ class ConnectTargetToBG {
   engine::Vec3 offsetBoundsFromBG;
   float screenWidth = 0;
 
-  ConnectTargetToBG(engine::GameObject* target, engine::GameObject* background, float width, engine::Bounds bounds);
+  ConnectTargetToBG(engine::GameObject* target, engine::GameObject* background, float width,
+                    engine::Bounds bounds);
 
   void MoveTarget(float distance);
   void AppendBGBounds(engine::Vec3 append);
