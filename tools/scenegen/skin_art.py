@@ -72,8 +72,8 @@ def hand(pid, down=False):
         y = 150 if i in (1, 2) else 128
         shapes.append(ellipse((x, y), (34, 46), colour, dark, 5))
     shapes.append(ellipse((-150, -20), (34, 56), colour, dark, 5, rotation=35))       # the thumb
-    shapes.append(rrect((0, -300), (200, 56), 14, WHITE, dark, 4))
-    shapes.append(text(cast.name_of(pid), 30, (0, -300), fill=dark))
+    shapes.append(rrect((0, -300), (220, 56), 14, WHITE, dark, 4))
+    shapes.append(text(f"{cast.name_of(pid, 'ko')} {cast.name_of(pid)}", 28, (0, -300), fill=dark))
     if down:
         # the paw below the pivot, the arm reaching up out of view; the cuff's name stays upright
         shapes = [s if s["type"] == "text" else _flip_y(s) for s in shapes]
