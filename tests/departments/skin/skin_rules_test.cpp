@@ -287,5 +287,52 @@ TEST_F(SkinWorld, TheOpeningDestroysTheTrailOfTheLastStrokeAtOnce) {
   EXPECT_TRUE(ErrorLines().empty()) << World().Log().Dump();
 }
 
+
+// ---------------------------------------------------------------- the tube and empty parts
+
+TEST_F(SkinWorld, TheTubeGoesBackUnlessItHasReachedTheCream) {
+  ASSERT_TRUE(LoadSkin());
+  SkinMedicalCheck::TargetPatient = ECharacter::Ruvo;
+  SkinApplyMedicine* medicine = JumpTo<SkinApplyMedicine>();
+  SkinBot bot(World());
+  ASSERT_TRUE(bot.OpenCap());
+  FlashObject* tube = medicine->medicine.Get();
+  UserInput* input = tube->UserInput();
+  ASSERT_TRUE(World().RunUntil([&] { return input->Interactable(); }, 5, "the tube"));
+  // Held, it turns to pour; let go short of the swab, it is back in its ready pose 0.2 s later.
+  bot.Press(Centre(input->TouchCollider()));
+  bot.Idle(0.4f);
+  EXPECT_NEAR(tube->transform()->LocalEulerAngles().z, SkinApplyMedicine::MEDICINE_USE_ANGLE.z, 0.5f);
+  bot.Glide(bot.Pointer() + Vec2(-1, -1));
+  bot.Release();
+  bot.Idle(0.25f);
+  const engine::Vec3 at = tube->transform()->Position();
+  EXPECT_NEAR(at.x, SkinApplyMedicine::MEDICINE_READY_POSITION.x, 1e-3f);
+  EXPECT_NEAR(at.y, SkinApplyMedicine::MEDICINE_READY_POSITION.y, 1e-3f);
+  EXPECT_NEAR(tube->transform()->LocalEulerAngles().z, SkinApplyMedicine::MEDICINE_READY_ROTATION.z, 0.5f);
+  EXPECT_TRUE(input->Interactable());
+  // On the cream the squeeze begins, and lifting the finger changes nothing.
+  ASSERT_TRUE(bot.SqueezeCream());
+  bot.Idle(0.05f);
+  EXPECT_NEAR(tube->transform()->Position().x, SkinApplyMedicine::MEDICINE_USE_POSITION.x, 1e-3f);
+  ASSERT_TRUE(World().RunUntil([&] { return medicine->MedicineStep() == SkinApplyMedicine::EMedicineStep::LeftHand; },
+                               4, "the left hand"));
+  EXPECT_FLOAT_EQ(medicine->cream->LocalScale().x, 1) << "cream on the swab";
+}
+
+TEST_F(SkinWorld, APartWithoutGermsIsDoneAtOnceRatherThanHoldingTheVisitUp) {
+  ASSERT_TRUE(LoadSkin());
+  SkinMedicalCheck::TargetPatient = ECharacter::Bima;
+  SkinCareHand* hand = Find<SkinCareHand>();
+  engine::Transform* bima = hand->hands[1]->transform();
+  for (int i = bima->ChildCount() - 1; i >= 0; --i)
+    if (bima->GetChild(i)->GetComponent<FlashObject>()) engine::Destroy(bima->GetChild(i)->gameObject());
+  World().RunFrames(1);
+  JumpTo<SkinCareHand>();
+  EXPECT_TRUE(World().RunUntil([] { return Active<SkinCareFace>(); }, 3, "the face"));
+  ASSERT_EQ(ErrorLines().size(), 1u);
+  EXPECT_NE(ErrorLines().front().find("Bima"), std::string::npos) << ErrorLines().front();
+}
+
 }  // namespace
 }  // namespace skin_test
