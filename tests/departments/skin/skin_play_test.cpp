@@ -87,6 +87,10 @@ TEST_P(SkinPlayTest, TwoVisitsByTouchEachWithItsOwnEndingThenThePharmacy) {
     EXPECT_EQ(medicine->MedicineStep(), SkinApplyMedicine::EMedicineStep::RightFace);
 
     const bool firstVisit = patient == first;
+    // The step goes with the scene: read it through a handle.
+    engine::Ref<SkinApplyMedicine> treatment(medicine);
+    ASSERT_TRUE(World().RunUntil([&] { return treatment && treatment->SuccessCount() == (firstVisit ? 1 : 2); }, 5,
+                                 "the end of the treatment"));
     if (firstVisit) {
       ASSERT_TRUE(World().RunUntil([&] { return Active<SkinMedicalCheck>(); }, 10, "the examination again"));
       EXPECT_TRUE(Util::Instance()->isFadeOut) << "the first visit ends with the screen faded out";
@@ -94,7 +98,6 @@ TEST_P(SkinPlayTest, TwoVisitsByTouchEachWithItsOwnEndingThenThePharmacy) {
       ASSERT_TRUE(World().RunUntil([] { return engine::SceneManager::ActiveSceneName() == "Pharm"; }, 10,
                                    "the pharmacy"));
     }
-    EXPECT_EQ(medicine->SuccessCount(), firstVisit ? 1 : 2);
 
     for (const char* key : {patient == ECharacter::Bima ? "intro_bma" : "intro_ruvo", "check_skin", "lets_look",
                             "look_hand", "touch_germs", "look_face", "touch_germs", "lets_treat", "do_open",
