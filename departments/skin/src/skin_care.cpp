@@ -231,7 +231,8 @@ void SkinCareBase::OnClickStartGerm(FlashObject* germ) {
       .SetLoops(2, engine::LoopType::Yoyo)
       .SetTag(engine::TweenTag(germ));
   germ->HP -= 1;
-  VEM::FadeChildren(germ, float(germ->HP) / 3.f, 0.1f);
+  // Three taps from the end it starts to fade: 2/3, 1/3, 0; more taps than that stay opaque.
+  VEM::FadeChildren(germ, std::min(1.f, float(germ->HP) / 3.f), 0.1f);
   if (germ->HP > 0) return;
 
   if (auto* mover = germ->GetComponent<MoveInBoundary>()) mover->Stop();
