@@ -40,8 +40,8 @@ def room(sign_ko, sign_en, wall="#fdf1e6", floor="#e8cdb4"):
               rrect((0, 3.9 * u), (400, 70), 20, WHITE, "#e08a5a", 6),
               text(f"{sign_ko} · {sign_en}", 34, (0.3 * u, 3.9 * u), fill="#a5532a")]
     # a magnifier on the sign
-    shapes += [circle((-3.4 * u, 3.95 * u), 14, WHITE, "#a5532a", 4), line([(-3.1 * u, 3.65 * u), (-2.9 * u, 3.45 * u)],
-                                                                          5, "#a5532a")]
+    shapes += [circle((-3.4 * u, 3.95 * u), 14, WHITE, "#a5532a", 4),
+               line([(-3.1 * u, 3.65 * u), (-2.9 * u, 3.45 * u)], 5, "#a5532a")]
     shapes += [rrect((-7.6 * u, -2.3 * u), (60, 60), 10, "#7cc86a", "#3f7a33", 4),
                ellipse((-7.8 * u, -1.2 * u), (20, 44), "#f08fb4", "#a8466e", 3, rotation=20),
                ellipse((-7.4 * u, -1.1 * u), (20, 48), "#f08fb4", "#a8466e", 3, rotation=-15)]

@@ -43,7 +43,8 @@ Vec2 Flat(const engine::Component* c) {
 engine::GameObject* PatientEntry(const std::vector<engine::Ref<engine::GameObject>>& list, const char* what) {
   const size_t i = size_t(SkinMedicalCheck::PatientIndex());
   if (i >= list.size() || !list[i]) {
-    engine::LogError("{}: no entry for the patient {}", what, engine::Registry::EnumName(SkinMedicalCheck::TargetPatient));
+    engine::LogError("{}: no entry for the patient {}", what,
+                     engine::Registry::EnumName(SkinMedicalCheck::TargetPatient));
     return nullptr;
   }
   return list[i].Get();
@@ -107,7 +108,8 @@ void SkinCareBase::InitMagnifyGlass() {
   if (UserInput* input = glass->UserInput()) input->SetInteractable(true);
 }
 
-void SkinCareBase::InitGerms(engine::Transform* root, SkinData::Range scaleRange, SkinData::Range rotateRange) {
+void SkinCareBase::InitGerms(engine::Transform* root, SkinData::Range scaleRange,
+                             SkinData::Range rotateRange) {
   _findCount = 0;
   _killCount = 0;
   _germList.clear();
@@ -176,7 +178,8 @@ void SkinCareBase::OnDragMagnifyGlass() {
 engine::Rect SkinCareBase::WanderRect() const {
   const Vec2 size = camController ? camController->CameraSize() : CameraController::DeviceCameraSize();
   float banner = 0;
-  if (auto* bridge = Vorlin::Module::Native::NativeManager::NativeBridge()) banner = std::max(0.f, bridge->GetBannerHeight());
+  if (auto* bridge = Vorlin::Module::Native::NativeManager::NativeBridge())
+    banner = std::max(0.f, bridge->GetBannerHeight());
   return engine::Rect(-size.x / 2, banner - size.y / 2, size.x, size.y - banner);
 }
 
@@ -206,12 +209,11 @@ void SkinCareBase::AutoMoveFloatingVirus() {
   };
   if (engine::SpriteRenderer* layer = dim.Get()) {
     engine::Ref<engine::SpriteRenderer> d(layer);
-    engine::tween::To<float>(
-        [d] { return d ? d->color.a : 0.f; },
-        [d](float a) {
-          if (d) d->color.a = a;
-        },
-        DIM_ALPHA, DIM_TIME)
+    engine::tween::To<float>([d] { return d ? d->color.a : 0.f; },
+                             [d](float a) {
+                               if (d) d->color.a = a;
+                             },
+                             DIM_ALPHA, DIM_TIME)
         .SetTag(layer)
         .OnComplete(startWandering)
         .SetLink(self);

@@ -58,7 +58,8 @@ void SkinMedicalCheck::OnEnable() {
   InitMagnify();
   engine::Ref<SkinMedicalCheck> self(this);
   InterstitialWithFade([self] {
-    if (self) self->TalkToDoctor([self] {
+    if (self)
+      self->TalkToDoctor([self] {
         if (self) self->ShowMagnify();
       });
   });

@@ -537,7 +537,8 @@ void SkinApplyMedicine::ActiveSwab() {
 
 void SkinApplyMedicine::PlayPartAnimation(engine::GameObject* part) {
   if (!part) return;
-  if (auto* controller = part->GetComponentInChildren<engine::FrameClipController>(true)) controller->PlayFrom(0);
+  if (auto* controller = part->GetComponentInChildren<engine::FrameClipController>(true))
+    controller->PlayFrom(0);
 }
 
 void SkinApplyMedicine::SuccessScarCare() {
@@ -546,7 +547,8 @@ void SkinApplyMedicine::SuccessScarCare() {
     case Step::LeftHand:
       ShowCleanEffect([this] {
         ReadySwab();
-        MoveObject(_leftHand.Get() ? _leftHand->transform() : nullptr, HAND_START, [this] { AppearRightHand(); });
+        MoveObject(_leftHand.Get() ? _leftHand->transform() : nullptr, HAND_START,
+                   [this] { AppearRightHand(); });
       });
       break;
     case Step::RightHand:
@@ -560,7 +562,8 @@ void SkinApplyMedicine::SuccessScarCare() {
       PlayPartAnimation(_leftFace.Get());
       ShowCleanEffect([this] {
         ReadySwab();
-        MoveObject(_leftFace.Get() ? _leftFace->transform() : nullptr, FACE_START, [this] { AppearRightFace(); });
+        MoveObject(_leftFace.Get() ? _leftFace->transform() : nullptr, FACE_START,
+                   [this] { AppearRightFace(); });
       });
       break;
     case Step::RightFace:

@@ -47,7 +47,8 @@ class SkinWorld : public ::testing::Test {
     DataInitializer::initialized = false;
     // The clock the advertising policy reads moves with the game, so the 120 s rule holds.
     engine::Clock::SetSource([] {
-      return WallReadingOfLocalTicks(kStartTicks + int64_t(engine::Time::GameTimePrecise() * kTicksPerSecond), 0);
+      return WallReadingOfLocalTicks(kStartTicks + int64_t(engine::Time::GameTimePrecise() * kTicksPerSecond),
+                                     0);
     });
     plugin_ =
         engine::native::FakePlugin::InstallFor({engine::native::kUtilClass, engine::native::kAdManagerClass});
@@ -102,7 +103,8 @@ class SkinWorld : public ::testing::Test {
   // Turns the running step off and `T` on, the way a hand-over does, for tests of one step.
   template <class T>
   T* JumpTo() {
-    for (GameBase* running : engine::GameObject::FindObjectsOfType<GameBase>(false)) running->gameObject()->SetActive(false);
+    for (GameBase* running : engine::GameObject::FindObjectsOfType<GameBase>(false))
+      running->gameObject()->SetActive(false);
     T* step = Find<T>();
     step->gameObject()->SetActive(true);
     return step;

@@ -50,15 +50,17 @@ class SkinPlayTest : public SkinWorld, public ::testing::WithParamInterface<uint
 TEST_P(SkinPlayTest, TwoVisitsByTouchEachWithItsOwnEndingThenThePharmacy) {
   ASSERT_TRUE(LoadSkin());
   SkinBot bot(World());
-  ASSERT_TRUE(World().RunUntil([] { return SkinMedicalCheck::TargetPatient != ECharacter::None; }, 2, "a patient"));
+  ASSERT_TRUE(
+      World().RunUntil([] { return SkinMedicalCheck::TargetPatient != ECharacter::None; }, 2, "a patient"));
   const ECharacter first = SkinMedicalCheck::TargetPatient;
   const ECharacter second = first == ECharacter::Ruvo ? ECharacter::Bima : ECharacter::Ruvo;
 
   std::vector<std::string> heard;  // what the child should have heard so far
   for (ECharacter patient : {first, second}) {
     SCOPED_TRACE(engine::Registry::EnumName(patient));
-    ASSERT_TRUE(World().RunUntil([&] { return Active<SkinMedicalCheck>() && SkinMedicalCheck::TargetPatient == patient; },
-                                 10, "the examination of the patient"));
+    ASSERT_TRUE(World().RunUntil(
+        [&] { return Active<SkinMedicalCheck>() && SkinMedicalCheck::TargetPatient == patient; }, 10,
+        "the examination of the patient"));
     SkinMedicalCheck* check = bot.Check();
     std::string anim = engine::Registry::EnumName(patient);
     std::transform(anim.begin(), anim.end(), anim.begin(), ::tolower);
@@ -76,7 +78,8 @@ TEST_P(SkinPlayTest, TwoVisitsByTouchEachWithItsOwnEndingThenThePharmacy) {
     SkinApplyMedicine* medicine = bot.Medicine();
     ASSERT_TRUE(bot.Treat());
     const size_t p = size_t(patient);
-    for (auto* parts : {&medicine->leftHands, &medicine->rightHands, &medicine->leftFaces, &medicine->rightFaces})
+    for (auto* parts :
+         {&medicine->leftHands, &medicine->rightHands, &medicine->leftFaces, &medicine->rightFaces})
       ExpectCreamOn((*parts)[p].Get());
     // Both halves of the face smile once their scars are done.
     for (auto* faces : {&medicine->leftFaces, &medicine->rightFaces}) {
@@ -89,8 +92,9 @@ TEST_P(SkinPlayTest, TwoVisitsByTouchEachWithItsOwnEndingThenThePharmacy) {
     const bool firstVisit = patient == first;
     // The step goes with the scene: read it through a handle.
     engine::Ref<SkinApplyMedicine> treatment(medicine);
-    ASSERT_TRUE(World().RunUntil([&] { return treatment && treatment->SuccessCount() == (firstVisit ? 1 : 2); }, 5,
-                                 "the end of the treatment"));
+    ASSERT_TRUE(
+        World().RunUntil([&] { return treatment && treatment->SuccessCount() == (firstVisit ? 1 : 2); }, 5,
+                         "the end of the treatment"));
     if (firstVisit) {
       ASSERT_TRUE(World().RunUntil([&] { return Active<SkinMedicalCheck>(); }, 10, "the examination again"));
       EXPECT_TRUE(Util::Instance()->isFadeOut) << "the first visit ends with the screen faded out";
@@ -99,9 +103,10 @@ TEST_P(SkinPlayTest, TwoVisitsByTouchEachWithItsOwnEndingThenThePharmacy) {
                                    "the pharmacy"));
     }
 
-    for (const char* key : {patient == ECharacter::Bima ? "intro_bma" : "intro_ruvo", "check_skin", "lets_look",
-                            "look_hand", "touch_germs", "look_face", "touch_germs", "lets_treat", "do_open",
-                            "take_swab", "spread_arm", "do_open", "take_swab", "spread_face", "ending"})
+    for (const char* key :
+         {patient == ECharacter::Bima ? "intro_bma" : "intro_ruvo", "check_skin", "lets_look", "look_hand",
+          "touch_germs", "look_face", "touch_germs", "lets_treat", "do_open", "take_swab", "spread_arm",
+          "do_open", "take_swab", "spread_face", "ending"})
       heard.push_back(key);
     std::vector<std::string> spoken = Spoken(World().Sounds().Played());
     // The next visit's complaint may have begun already.

@@ -71,7 +71,8 @@ TEST_P(ComplaintTest, TheMagnifierComesOnceWhetherTheComplaintPlaysOrNot) {
   ASSERT_TRUE(World().RunUntil([&] { return glass->Interactable(); }, 15, "the magnifier"));
   const float waited = engine::Time::GameTime() - start;
   const std::vector<std::string> spoken = Spoken(World().Sounds().Played());
-  const std::string complaint = SkinMedicalCheck::TargetPatient == ECharacter::Bima ? "intro_bma" : "intro_ruvo";
+  const std::string complaint =
+      SkinMedicalCheck::TargetPatient == ECharacter::Bima ? "intro_bma" : "intro_ruvo";
   // The interstitial the first visit opens with (2 s and a frame), the line, the pop-up (0.5 s);
   // the fade-in runs beside the line.
   constexpr float kInterstitial = 2, kPopUp = 0.5f;
@@ -93,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, ComplaintTest,
     ::testing::Values(ComplaintCase{"Heard", "\"key\": \"intro_", "\"key\": \"intro_", true},
                       ComplaintCase{"NoRow", "\"key\": \"intro_", "\"key\": \"gone_", false},
-                      ComplaintCase{"NoClip", "\"file_name\": \"skin_intro_", "\"file_name\": \"skin_none_", false}),
+                      ComplaintCase{"NoClip", "\"file_name\": \"skin_intro_", "\"file_name\": \"skin_none_",
+                                    false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- the examination
@@ -261,14 +263,16 @@ TEST_F(SkinWorld, TheRubTrailIsDestroyedOnlyWhileItExists) {
       ASSERT_TRUE(World().RunUntil([&] { return area->Interactable(); }, 3, "the next turn"));
       bot.Press(at);
     }
-    for (int pass = 0; pass < 40 && area->Interactable(); ++pass) bot.Glide(at + Vec2(pass % 2 ? -0.6f : 0.6f, 0));
+    for (int pass = 0; pass < 40 && area->Interactable(); ++pass)
+      bot.Glide(at + Vec2(pass % 2 ? -0.6f : 0.6f, 0));
     bot.Release();
     EXPECT_TRUE(medicine->Spinning());
   }
   engine::Ref<engine::GameObject> last(medicine->DragParticle());
   ASSERT_TRUE(last);
   engine::Destroy(last.Get());
-  ASSERT_TRUE(World().RunUntil([&] { return medicine->medicine->UserInput()->Interactable(); }, 5, "the tube"));
+  ASSERT_TRUE(
+      World().RunUntil([&] { return medicine->medicine->UserInput()->Interactable(); }, 5, "the tube"));
   EXPECT_EQ(medicine->DragParticle(), nullptr);
   EXPECT_TRUE(ErrorLines().empty()) << World().Log().Dump();
 }
@@ -286,7 +290,6 @@ TEST_F(SkinWorld, TheOpeningDestroysTheTrailOfTheLastStrokeAtOnce) {
   EXPECT_FALSE(trail);
   EXPECT_TRUE(ErrorLines().empty()) << World().Log().Dump();
 }
-
 
 // ---------------------------------------------------------------- the tube and empty parts
 
@@ -315,8 +318,9 @@ TEST_F(SkinWorld, TheTubeGoesBackUnlessItHasReachedTheCream) {
   ASSERT_TRUE(bot.SqueezeCream());
   bot.Idle(0.05f);
   EXPECT_NEAR(tube->transform()->Position().x, SkinApplyMedicine::MEDICINE_USE_POSITION.x, 1e-3f);
-  ASSERT_TRUE(World().RunUntil([&] { return medicine->MedicineStep() == SkinApplyMedicine::EMedicineStep::LeftHand; },
-                               4, "the left hand"));
+  ASSERT_TRUE(
+      World().RunUntil([&] { return medicine->MedicineStep() == SkinApplyMedicine::EMedicineStep::LeftHand; },
+                       4, "the left hand"));
   EXPECT_FLOAT_EQ(medicine->cream->LocalScale().x, 1) << "cream on the swab";
 }
 

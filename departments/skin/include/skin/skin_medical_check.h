@@ -25,8 +25,8 @@ class SkinMedicalCheck : public GameBase {
   static constexpr int CHARACTER_COUNT = 2;
 
   // ---- scene data ----
-  engine::Ref<FlashObject> patient;      // animations "ruvo", "bima"; its collider is the target
-  engine::Ref<UserInput> magnifyGlass;   // draggable; an Animator with the parameter "idle"
+  engine::Ref<FlashObject> patient;     // animations "ruvo", "bima"; its collider is the target
+  engine::Ref<UserInput> magnifyGlass;  // draggable; an Animator with the parameter "idle"
 
   // The patient of the current visit; None once the step is created, so each load draws anew.
   static inline ECharacter TargetPatient = ECharacter::None;

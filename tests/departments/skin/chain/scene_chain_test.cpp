@@ -57,7 +57,8 @@ class SceneChainTest : public ::testing::Test {
     DataInitializer::initialized = false;
     // The clock the advertising policy reads moves with the game, so the 120 s rule holds.
     engine::Clock::SetSource([] {
-      return WallReadingOfLocalTicks(kStartTicks + int64_t(engine::Time::GameTimePrecise() * kTicksPerSecond), 0);
+      return WallReadingOfLocalTicks(kStartTicks + int64_t(engine::Time::GameTimePrecise() * kTicksPerSecond),
+                                     0);
     });
     plugin_ =
         engine::native::FakePlugin::InstallFor({engine::native::kUtilClass, engine::native::kAdManagerClass});
@@ -91,10 +92,12 @@ class SceneChainTest : public ::testing::Test {
   }
   template <class Step>
   bool WaitForStep(harness::Bot& bot) {
-    return bot.Wait([] { return Find<Step>() && Find<Step>()->IsActiveAndEnabled(); }, "the story's next game", 120);
+    return bot.Wait([] { return Find<Step>() && Find<Step>()->IsActiveAndEnabled(); },
+                    "the story's next game", 120);
   }
   bool InScene(const char* name, float seconds) {
-    return world_->RunUntil([name] { return engine::SceneManager::ActiveSceneName() == name; }, seconds, name);
+    return world_->RunUntil([name] { return engine::SceneManager::ActiveSceneName() == name; }, seconds,
+                            name);
   }
 
   static constexpr int64_t kStartTicks = LocalTicks(1'800'000'000, 0, 0);

@@ -120,8 +120,11 @@ bool SkinBot::DabPart(Step part) {
   SkinApplyMedicine* medicine = Medicine();
   FlashObject* swab = medicine->swab.Get();
   UserInput* input = swab->UserInput();
-  if (!Wait([&] { return medicine->MedicineStep() == part && Ready(input) && !medicine->FindingScarList().empty(); },
-            "the swab and the scars"))
+  if (!Wait(
+          [&] {
+            return medicine->MedicineStep() == part && Ready(input) && !medicine->FindingScarList().empty();
+          },
+          "the swab and the scars"))
     return false;
   while (!medicine->FindingScarList().empty()) {
     if (!Wait([&] { return Ready(input); }, "the swab to take touches")) return false;
