@@ -26,7 +26,8 @@
 
 namespace {
 
-constexpr std::array kScenes = {"Dentist", "Eye", "Pharm", "Xray", "Cold", "Ambulance"};
+constexpr std::array kScenes = {"Hospital", "Dentist", "Eye", "Skin", "Pharm", "Xray", "Cold", "Ambulance",
+                                "Emergency"};
 
 // Game seconds a scene runs after its load before its frames count as typical.
 constexpr float kSettleSeconds = 4;
