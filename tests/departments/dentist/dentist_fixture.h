@@ -14,6 +14,7 @@
 #include "dentist/dental_care.h"
 #include "dentist/dentist_lobby.h"
 #include "dentist/dentist_types.h"
+#include "frontend/popup/popup_types.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/native/bridge.h"
@@ -33,6 +34,7 @@ namespace dentist_test {
 inline void RegisterAllTypes() {
   RegisterCoreTypes();
   RegisterSceneTypes();
+  RegisterFrontendPopupTypes();  // every department scene carries the exit button
   RegisterDentistTypes();
 }
 
