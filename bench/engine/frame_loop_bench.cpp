@@ -1,5 +1,7 @@
 // The frame loop headless: 1,000 objects, each with a component that moves it every frame and a
-// sprite drawn by the software renderer onto a 1280 x 720 target, the way a busy scene runs.
+// sprite drawn by the software renderer onto a 1280 x 720 target, the way a busy scene runs: the
+// camera shows 72 pixels per unit while the art has 100, as the game's does, and every eighth
+// object is turned, as animation parts are.
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/platform/modules.h"
@@ -17,23 +19,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cmath>
-#include <cstdlib>
-#include <memory>
-#include <new>
+#include "harness/counting_malloc.h"  // what a steady frame allocates, SDL's included (it should be nothing)
 
-// Counted so the benchmark can report what a steady frame allocates (it should be nothing).
-namespace {
-std::atomic<long> allocations{0};
-}
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include <cmath>
+#include <memory>
 
 namespace {
 
@@ -61,14 +50,15 @@ void BuildScene(int objects) {
   GameObject* cam = GameObject::Create("Main Camera");
   cam->SetTag("MainCamera");
   cam->transform()->SetPosition({0, 0, -10});
-  cam->AddComponent<Camera>()->orthographicSize = 3.6f;
+  cam->AddComponent<Camera>()->orthographicSize = 5;
   // A handful of 64 x 64 sprites shared by all, as a scene shares its art.
   std::shared_ptr<const Sprite> sprites[4];
   const Rgba8 colors[4] = {{230, 90, 90, 255}, {90, 160, 230, 255}, {250, 210, 70, 255}, {120, 200, 110, 200}};
   for (int i = 0; i < 4; ++i) sprites[i] = Sprite::Create(Texture::Create(64, 64, colors[i]));
   for (int i = 0; i < objects; ++i) {
     GameObject* g = GameObject::Create("piece");
-    g->transform()->SetPosition({random::Range(-6.0f, 6.0f), random::Range(-3.4f, 3.4f), 0});
+    g->transform()->SetPosition({random::Range(-8.5f, 8.5f), random::Range(-4.8f, 4.8f), 0});
+    if (i % 8 == 7) g->transform()->SetEulerAngles({0, 0, 20.0f + i % 5 * 7.0f});
     auto* r = g->AddComponent<SpriteRenderer>();
     r->sprite = sprites[i % 4];
     r->sortingOrder = i % 7;
@@ -81,8 +71,9 @@ void RunFrames(benchmark::State& state, Painter* painter) {
   log::SetConsoleLevel(LogLevel::Warning);
   BuildScene(int(state.range(0)));
   RenderPass::SetPainter(painter);
+  World::StepFrames(3);  // the painter's own buffers and uploads made before counting
   bench::BudgetClock clock;
-  const long allocationsBefore = allocations.load();
+  const long allocationsBefore = harness::Mallocs();
   for (auto _ : state) {
     clock.Start();
     World::Step();
@@ -90,7 +81,7 @@ void RunFrames(benchmark::State& state, Painter* painter) {
   }
   clock.Report(state);
   state.counters["allocs_per_frame"] =
-      benchmark::Counter(double(allocations.load() - allocationsBefore), benchmark::Counter::kAvgIterations);
+      benchmark::Counter(double(harness::Mallocs() - allocationsBefore), benchmark::Counter::kAvgIterations);
   if (painter) state.counters["drawn"] = RenderPass::LastDrawnCount();
   RenderPass::SetPainter(nullptr);
   World::Reset();

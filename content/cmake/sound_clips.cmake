@@ -2,7 +2,8 @@
 #
 #   content/sound/narration/*.tsv   key<TAB>Korean line<TAB>English line, spoken by espeak-ng
 #                                   (voices "ko" and "en-us") into Sound/Narration/<key>.wav and
-#                                   <key>_en.wav (no English line: no English clip)
+#                                   <key>_en.wav (no English line: no English clip), resampled by
+#                                   sox to the mixer's 44,100 Hz mono
 #   content/sound/tones/*.tsv and content/sound/tones.tsv
 #                                   resource path<TAB>sox effects, into <path>.wav
 #
@@ -117,8 +118,13 @@ function(hp_add_sound_clips)
         endif()
         set(text_file "${HP_CLIP_TEXT_DIR}/Narration/${key}.${voice}.txt")
         hp_write_if_changed("${text_file}" "${text}\n")
+        # espeak-ng speaks at 22,050 Hz; the clip is stored at the mixer's rate, so loading it
+        # converts nothing.
+        set(spoken "${HP_CLIP_TEXT_DIR}/Narration/${key}.${voice}.wav")
         add_custom_command(OUTPUT "${clip}"
-          COMMAND "${HP_ESPEAK_NG}" -v ${espeak_voice} -s 150 -f "${text_file}" -w "${clip}"
+          COMMAND "${HP_ESPEAK_NG}" -v ${espeak_voice} -s 150 -f "${text_file}" -w "${spoken}"
+          COMMAND "${HP_SOX}" -q "${spoken}" -r 44100 -b 16 -c 1 "${clip}"
+          COMMAND ${CMAKE_COMMAND} -E remove "${spoken}"
           DEPENDS "${text_file}"
           COMMENT "narration ${key} (${voice})"
           VERBATIM)

@@ -42,7 +42,9 @@ bool Engine::Start(const EngineOptions& options, std::unique_ptr<Backend> backen
   plugin.dpi = Screen::Dpi();  // the backend has asked the display already
   native::DesktopPlugin::Install(std::move(plugin));
   InstallEnginePhases();
-  RenderPass::SetPainter(backend_->GetPainter());
+  // Headless, nobody looks at a frame unless it is saved: frames run the same update unpainted.
+  if (Painter* painter = backend_->GetPainter()) Screen::SetSize(painter->Width(), painter->Height());
+  RenderPass::SetPainter(backend_->IsHeadless() ? nullptr : backend_->GetPainter());
 
   if (!options.startScene.empty()) {
     if (!Resources::FindScene(options.startScene)) {
@@ -73,11 +75,17 @@ void Engine::RunFrame() {
 int Engine::Run(int maxFrames) {
   if (!backend_) return 1;
   int code = 0;
+  const bool drawOnlySaved = backend_->IsHeadless();
   for (int n = 1;; ++n) {
+    // The frame known to be the last is painted in its render phase, as a windowed one would be.
+    const bool painted = !drawOnlySaved || (!screenshot_.empty() && maxFrames > 0 && n >= maxFrames);
+    if (drawOnlySaved) RenderPass::SetPainter(painted ? backend_->GetPainter() : nullptr);
     StepFrame();
     const bool last = (maxFrames > 0 && n >= maxFrames) || backend_->QuitRequested() ||
                       Application::IsQuitRequested();
+    // After a quit that came during an unpainted frame, SaveScreenshot paints what it left.
     if (last && !screenshot_.empty() && !SaveScreenshot(screenshot_)) code = 1;
+    if (drawOnlySaved) RenderPass::SetPainter(nullptr);
     backend_->EndFrame();
     if (last) break;
   }
@@ -90,6 +98,8 @@ bool Engine::SaveScreenshot(const std::filesystem::path& file) {
     LogError("engine: no picture to save to {}", file.string());
     return false;
   }
+  // Headless frames go unpainted unless asked for: paint this one now.
+  if (RenderPass::CurrentPainter() != painter) RenderPass::RenderFrame(*painter);
   if (file.has_parent_path()) {
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);

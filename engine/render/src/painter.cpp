@@ -28,6 +28,39 @@ int CircleSegments(float radius) {
   return std::clamp(static_cast<int>(std::ceil(2 * kPi * radius / 3.0f)), 12, 128);
 }
 
+// A block of texels (top-left origin, rows top-down) as ARGB8888, the targets' own format, so
+// blending onto them converts nothing.
+void CopyArgb(const Texture& texture, int x, int y, int w, int h, void* out, int pitch) {
+  const Rgba8* pixels = texture.Pixels().data();
+  for (int row = 0; row < h; ++row) {
+    const Rgba8* src = pixels + static_cast<size_t>(texture.Height() - 1 - (y + row)) * texture.Width() + x;
+    auto* dst = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(out) + static_cast<size_t>(row) * pitch);
+    for (int col = 0; col < w; ++col) {
+      const Rgba8 p = src[col];
+      dst[col] = Uint32(p.a) << 24 | Uint32(p.r) << 16 | Uint32(p.g) << 8 | Uint32(p.b);
+    }
+  }
+}
+
+// The uploaded texels of src (not the CPU pixels, which may hold edits not yet applied) into a
+// surface of the same format. Software textures lock in place, so nothing is allocated.
+bool CopyUploaded(SDL_Texture* uploaded, const PixelRect& src, SDL_Surface* into) {
+  void* pixels = nullptr;
+  int pitch = 0;
+  const SDL_Rect area{src.x, src.y, src.width, src.height};
+  if (SDL_LockTexture(uploaded, &area, &pixels, &pitch) != 0) return false;
+  for (int row = 0; row < src.height; ++row) {
+    std::memcpy(static_cast<uint8_t*>(into->pixels) + static_cast<size_t>(row) * into->pitch,
+                static_cast<const uint8_t*>(pixels) + static_cast<size_t>(row) * pitch, static_cast<size_t>(src.width) * 4);
+  }
+  SDL_UnlockTexture(uploaded);
+  return true;
+}
+
+// Scaled copies kept per texture: enough for a sprite drawn at a few sizes at once.
+constexpr size_t kMaxScaledCopies = 4;
+constexpr uint64_t kFramesBeforeKeeping = 20;
+
 bool IsSoftwareRenderer(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
   return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -81,6 +114,8 @@ std::unique_ptr<Painter> Painter::CreateForWindow(SDL_Window* window, bool vsync
 }
 
 Painter::~Painter() {
+  SDL_FreeSurface(scratchTo_);
+  SDL_FreeSurface(scratchFrom_);
   if (writeBack_) SDL_DestroyTexture(writeBack_);
   alive_.reset();  // textures must not free their copies once the renderer has
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -127,7 +162,7 @@ SDL_Texture* Painter::Upload(const Texture& texture) {
   std::erase_if(copies, [](const Texture::GpuCopy& c) { return c.owner.expired(); });
   auto it = std::find_if(copies.begin(), copies.end(), [&](const auto& c) { return SameOwner(c.owner, alive_); });
   if (it == copies.end()) {
-    SDL_Texture* handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+    SDL_Texture* handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                             texture.Width(), texture.Height());
     if (!handle) {
       LogError("painter: cannot create a {}x{} texture for {}: {}", texture.Width(), texture.Height(),
@@ -136,7 +171,7 @@ SDL_Texture* Painter::Upload(const Texture& texture) {
     }
     SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
-    copies.push_back({alive_, handle, 0});
+    copies.push_back({alive_, handle, 0, {}, 0, 0, {}});
     it = copies.end() - 1;
   }
   Texture::Change change;
@@ -151,12 +186,7 @@ SDL_Texture* Painter::Upload(const Texture& texture) {
       LogError("painter: cannot update texture {}: {}", texture.Name(), SDL_GetError());
       return it->handle;
     }
-    const Rgba8* src = texture.Pixels().data();
-    for (int row = 0; row < change.height; ++row) {
-      const int textureRow = change.y + change.height - 1 - row;
-      std::memcpy(static_cast<uint8_t*>(pixels) + static_cast<size_t>(row) * pitch,
-                  src + static_cast<size_t>(textureRow) * w + change.x, static_cast<size_t>(change.width) * 4);
-    }
+    CopyArgb(texture, rect.x, rect.y, rect.w, rect.h, pixels, pitch);
     SDL_UnlockTexture(it->handle);
     uploadedTexels_ += uint64_t(change.width) * uint64_t(change.height);
     it->version = texture.Version();
@@ -193,9 +223,124 @@ std::optional<Painter::Copy> Painter::PlanCopy(const Texture& texture, Rect uv, 
               {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}};
 }
 
+bool Painter::EnsureScratch(int width, int height) {
+  if (scaleScratch_ && scratchWidth_ >= width && scratchHeight_ >= height) return true;
+  const int w = std::max(width, scratchWidth_), h = std::max(height, scratchHeight_);
+  if (scaleScratch_) SDL_DestroyTexture(scaleScratch_);
+  SDL_FreeSurface(scratchTo_);
+  scratchTo_ = nullptr;
+  scaleScratch_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+  scratchWidth_ = scaleScratch_ ? w : 0;
+  scratchHeight_ = scaleScratch_ ? h : 0;
+  if (!scaleScratch_) return false;
+  SDL_SetTextureBlendMode(scaleScratch_, SDL_BLENDMODE_BLEND);
+  return true;
+}
+
+bool Painter::ScaleIntoScratch(SDL_Texture* uploaded, const PixelRect& src, int width, int height) {
+  // Both buffers only ever grow, so a steady animation allocates nothing.
+  if (!scratchFrom_ || scratchFrom_->w < src.width || scratchFrom_->h < src.height) {
+    const int w = std::max(src.width, scratchFrom_ ? scratchFrom_->w : 0);
+    const int h = std::max(src.height, scratchFrom_ ? scratchFrom_->h : 0);
+    SDL_FreeSurface(scratchFrom_);
+    scratchFrom_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!scratchFrom_) return false;
+  }
+  if (!EnsureScratch(width, height)) return false;
+  if (!CopyUploaded(uploaded, src, scratchFrom_)) return false;
+  void* pixels = nullptr;
+  int pitch = 0;
+  // Locking waits for any copy of the scratch still queued from earlier in the frame.
+  if (SDL_LockTexture(scaleScratch_, nullptr, &pixels, &pitch) != 0) return false;
+  if (!scratchTo_ || scratchTo_->pixels != pixels || scratchTo_->pitch != pitch) {
+    SDL_FreeSurface(scratchTo_);
+    scratchTo_ = SDL_CreateRGBSurfaceWithFormatFrom(pixels, scratchWidth_, scratchHeight_, 32, pitch,
+                                                    SDL_PIXELFORMAT_ARGB8888);
+  }
+  SDL_Rect from{0, 0, src.width, src.height}, to{0, 0, width, height};
+  const bool done = scratchTo_ && SDL_SoftStretchLinear(scratchFrom_, &from, scratchTo_, &to) == 0;
+  SDL_UnlockTexture(scaleScratch_);
+  return done;
+}
+
+SDL_Texture* Painter::ScaledUpload(const Texture& texture, SDL_Texture* uploaded, const PixelRect& src, int width,
+                                   int height) {
+  auto it = std::find_if(texture.gpu_.begin(), texture.gpu_.end(), [&](const auto& c) { return SameOwner(c.owner, alive_); });
+  if (it == texture.gpu_.end()) return nullptr;
+  auto& copies = it->scaled;
+  auto match = std::find_if(copies.begin(), copies.end(), [&](const Texture::ScaledCopy& c) {
+    return c.srcX == src.x && c.srcY == src.y && c.srcWidth == src.width && c.srcHeight == src.height &&
+           c.width == width && c.height == height;
+  });
+  if (match == copies.end()) {
+    // A size that keeps changing (a scale tween, an animation clip) is not worth keeping: it is
+    // scaled into the scratch each time. The first size a texture is drawn at is kept at once,
+    // another once it has been asked for every frame for a while.
+    const int key[6] = {src.x, src.y, src.width, src.height, width, height};
+    const bool sameRun = std::equal(key, key + 6, it->missKey) && it->missFrame + 1 >= frame_;
+    if (!sameRun) {
+      it->missSince = frame_;
+      std::copy(key, key + 6, it->missKey);
+    }
+    it->missFrame = frame_;
+    const bool keep = (copies.empty() && !sameRun) || frame_ - it->missSince >= kFramesBeforeKeeping;
+    if (!keep) return ScaleIntoScratch(uploaded, src, width, height) ? scaleScratch_ : nullptr;
+    if (copies.size() >= kMaxScaledCopies) {
+      auto oldest = std::min_element(copies.begin(), copies.end(),
+                                     [](const auto& a, const auto& b) { return a.used < b.used; });
+      SDL_DestroyTexture(oldest->handle);
+      copies.erase(oldest);
+    }
+    SDL_Texture* handle =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (!handle) return nullptr;
+    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
+    copies.push_back({handle, src.x, src.y, src.width, src.height, width, height, 0, frame_, frame_});
+    match = copies.end() - 1;
+  }
+  match->used = frame_;
+  if (match->version != it->version) {
+    // The same linear filter SDL's scaled copy uses, done once instead of at every draw.
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormat(0, src.width, src.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    void* pixels = nullptr;
+    int pitch = 0;
+    bool done = false;
+    if (from && CopyUploaded(uploaded, src, from) && SDL_LockTexture(match->handle, nullptr, &pixels, &pitch) == 0) {
+      if (SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, SDL_PIXELFORMAT_ARGB8888)) {
+        done = SDL_SoftStretchLinear(from, nullptr, to, nullptr) == 0;
+        SDL_FreeSurface(to);
+      }
+      SDL_UnlockTexture(match->handle);
+    }
+    SDL_FreeSurface(from);
+    if (!done) {
+      LogError("painter: cannot scale {} to {}x{}: {}", texture.Name(), width, height, SDL_GetError());
+      SDL_DestroyTexture(match->handle);
+      copies.erase(match);
+      return nullptr;
+    }
+    match->version = it->version;
+  }
+  return match->handle;
+}
+
 void Painter::DrawCopy(const Texture& texture, const Copy& copy, Color tint) {
   SDL_Texture* handle = Upload(texture);
   if (!handle) return;
+  // SDL lands a copy on whole pixels, its size cut down to whole pixels too; a copy already at
+  // that size is a plain blit, where scaling would cost several times more and allocate.
+  const int width = std::max(1, int(copy.dst.width)), height = std::max(1, int(copy.dst.height));
+  if (software_ && (width != copy.src.width || height != copy.src.height)) {
+    if (SDL_Texture* scaled = ScaledUpload(texture, handle, copy.src, width, height)) {
+      const SDL_Color c = ToSdl(tint);
+      SDL_SetTextureColorMod(scaled, c.r, c.g, c.b);
+      SDL_SetTextureAlphaMod(scaled, c.a);
+      const SDL_Rect area{0, 0, width, height};  // the scratch may be larger
+      const SDL_FRect dst{copy.dst.x, copy.dst.y, float(width), float(height)};
+      SDL_RenderCopyF(renderer_, scaled, &area, &dst);
+      return;
+    }
+  }
   const SDL_Color c = ToSdl(tint);
   SDL_SetTextureColorMod(handle, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(handle, c.a);
@@ -204,6 +349,117 @@ void Painter::DrawCopy(const Texture& texture, const Copy& copy, Color tint) {
   SDL_RenderCopyF(renderer_, handle, &src, &dst);
   SDL_SetTextureColorMod(handle, 255, 255, 255);
   SDL_SetTextureAlphaMod(handle, 255);
+}
+
+bool Painter::IsParallelogram(Vec2 bl, Vec2 br, Vec2 tr, Vec2 tl) {
+  const Vec2 gap = (bl + tr) - (br + tl);
+  return std::fabs(gap.x) < 1e-2f && std::fabs(gap.y) < 1e-2f;
+}
+
+bool Painter::DrawTurned(const Texture& texture, Rect uv, Vec2 origin, Vec2 right, Vec2 up, Color tint) {
+  SDL_Texture* uploaded = Upload(texture);
+  if (!uploaded) return false;
+  // s runs along the texture's u, t along v, both 0..1 over the quad.
+  const Vec2 eu = right - origin, ev = up - origin;
+  const float det = eu.x * ev.y - eu.y * ev.x;
+  if (std::fabs(det) < 1e-6f) return true;  // edge-on: nothing to paint
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  SDL_Rect limit{0, 0, outW, outH};
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    if (!SDL_IntersectRect(&limit, &clip, &limit)) return true;
+  }
+  const Vec2 far = right + ev;
+  const float minX = std::min({origin.x, right.x, up.x, far.x}), maxX = std::max({origin.x, right.x, up.x, far.x});
+  const float minY = std::min({origin.y, right.y, up.y, far.y}), maxY = std::max({origin.y, right.y, up.y, far.y});
+  SDL_Rect box{int(std::floor(minX)), int(std::floor(minY)), 0, 0};
+  box.w = int(std::ceil(maxX)) - box.x;
+  box.h = int(std::ceil(maxY)) - box.y;
+  if (!SDL_IntersectRect(&box, &limit, &box)) return true;
+  if (!EnsureScratch(box.w, box.h)) return false;
+
+  const int tw = texture.Width(), th = texture.Height();
+  // Texel rectangle (top-down rows) the quad shows.
+  const float u0 = uv.xMin() * tw, du = uv.width * tw;
+  const float r0 = (1.0f - uv.yMin()) * th, dr = -uv.height * th;
+  const SDL_Color c = ToSdl(tint);
+  const Uint32 tr = c.r + 1, tg = c.g + 1, tb = c.b + 1, ta = c.a + 1;  // x * (k + 1) >> 8: 255 keeps x
+
+  void* srcPixels = nullptr;
+  int srcPitch = 0;
+  if (SDL_LockTexture(uploaded, nullptr, &srcPixels, &srcPitch) != 0) return false;
+  void* dstPixels = nullptr;
+  int dstPitch = 0;
+  if (SDL_LockTexture(scaleScratch_, nullptr, &dstPixels, &dstPitch) != 0) {
+    SDL_UnlockTexture(uploaded);
+    return false;
+  }
+  // Inverse map from a pixel centre to (s, t), stepped along each row; texel coordinates in
+  // 16.16 fixed point, half a texel back so the four around the sample are blended.
+  const float isx = ev.y / det, isy = -ev.x / det, itx = -eu.y / det, ity = eu.x / det;
+  const bool white = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+  const auto* src = static_cast<const uint8_t*>(srcPixels);
+  auto lerp = [](Uint32 a, Uint32 b, Uint32 w) {  // w in 0..256
+    const Uint32 rb = (((a & 0x00FF00FFu) * (256 - w) + (b & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
+    const Uint32 ag = (((a >> 8) & 0x00FF00FFu) * (256 - w) + ((b >> 8) & 0x00FF00FFu) * w) & 0xFF00FF00u;
+    return rb | ag;
+  };
+  const int lastX = (tw - 1) << 16, lastY = (th - 1) << 16;
+  for (int y = 0; y < box.h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(dstPixels) + static_cast<size_t>(y) * dstPitch);
+    const float py = box.y + y + 0.5f - origin.y, px = box.x + 0.5f - origin.x;
+    const float s0 = isx * px + isy * py, t0 = itx * px + ity * py;
+    // The part of the row inside the quad: where both s and t are in [0, 1).
+    float lo = 0, hi = float(box.w);
+    auto limit = [&](float v0, float dv) {
+      if (std::fabs(dv) < 1e-12f) {
+        if (v0 < 0 || v0 >= 1) hi = lo;
+        return;
+      }
+      const float a = -v0 / dv, b = (1 - v0) / dv;
+      lo = std::max(lo, std::min(a, b));
+      hi = std::min(hi, std::max(a, b));
+    };
+    limit(s0, isx);
+    limit(t0, itx);
+    const int x0 = std::clamp(int(std::floor(lo)), 0, box.w), x1 = std::clamp(int(std::ceil(hi)), x0, box.w);
+    std::fill(row, row + x0, 0u);
+    std::fill(row + x1, row + box.w, 0u);
+    // Only the ends of the run can fall outside by rounding; they are checked exactly.
+    auto inside = [&](int x) {
+      const float sx = s0 + isx * x, tx = t0 + itx * x;
+      return sx >= 0 && sx < 1 && tx >= 0 && tx < 1;
+    };
+    int first = x0, last = x1;
+    while (first < last && !inside(first)) row[first++] = 0;
+    while (last > first && !inside(last - 1)) row[--last] = 0;
+    const float sFirst = s0 + isx * first, tFirst = t0 + itx * first;
+    int fx = int((u0 + sFirst * du - 0.5f) * 65536.0f), fy = int((r0 + tFirst * dr - 0.5f) * 65536.0f);
+    const int dfx = int(isx * du * 65536.0f), dfy = int(itx * dr * 65536.0f);
+    for (int x = first; x < last; ++x, fx += dfx, fy += dfy) {
+      const int cfx = std::clamp(fx, 0, lastX), cfy = std::clamp(fy, 0, lastY);
+      const int cx = cfx >> 16, cy = cfy >> 16;
+      const int nx = std::min(cx + 1, tw - 1);
+      const auto* top = reinterpret_cast<const Uint32*>(src + static_cast<size_t>(cy) * srcPitch);
+      const auto* bottom = reinterpret_cast<const Uint32*>(src + static_cast<size_t>(std::min(cy + 1, th - 1)) * srcPitch);
+      const Uint32 wx = Uint32(cfx >> 8) & 255, wy = Uint32(cfy >> 8) & 255;
+      Uint32 p = lerp(lerp(top[cx], top[nx], wx), lerp(bottom[cx], bottom[nx], wx), wy);
+      if (!white) {
+        p = (((p >> 24) * ta) >> 8) << 24 | ((((p >> 16) & 255) * tr) >> 8) << 16 |
+            ((((p >> 8) & 255) * tg) >> 8) << 8 | (((p & 255) * tb) >> 8);
+      }
+      row[x] = p;
+    }
+  }
+  SDL_UnlockTexture(scaleScratch_);
+  SDL_UnlockTexture(uploaded);
+  SDL_SetTextureColorMod(scaleScratch_, 255, 255, 255);
+  SDL_SetTextureAlphaMod(scaleScratch_, 255);
+  const SDL_Rect area{0, 0, box.w, box.h};
+  SDL_RenderCopy(renderer_, scaleScratch_, &area, &box);
+  return true;
 }
 
 void Painter::DrawTriangles(std::span<const Vertex> vertices, std::span<const int> indices, const Texture* texture) {
@@ -237,7 +493,16 @@ void Painter::DrawTriangles(std::span<const Vertex> vertices, std::span<const in
     if (a.uv.y != b.uv.y || b.uv.x != c.uv.x || c.uv.y != d.uv.y || d.uv.x != a.uv.x) continue;
     const Rect uv(a.uv.x, a.uv.y, c.uv.x - a.uv.x, c.uv.y - a.uv.y);
     auto copy = PlanCopy(*texture, uv, {a.position, b.position, c.position, d.position});
-    if (!copy) continue;
+    if (!copy) {
+      // A turned quad: SDL's software triangles cost far more than painting it ourselves and
+      // blitting the result.
+      if (!software_ || !IsParallelogram(a.position, b.position, c.position, d.position)) continue;
+      if (q > pending) Submit(texture, indices.subspan(pending, q - pending));
+      if (!DrawTurned(*texture, uv, a.position, b.position, d.position, a.color))
+        Submit(texture, indices.subspan(q, 6));
+      pending = q + 6;
+      continue;
+    }
     if (q > pending) Submit(texture, indices.subspan(pending, q - pending));
     DrawCopy(*texture, *copy, a.color);
     pending = q + 6;
@@ -327,6 +592,22 @@ void Painter::DrawPolyline(std::span<const Vec2> points, float width, std::span<
 }
 
 void Painter::FillRect(Rect rect, Color color) {
+  // Whole pixels go through the plain rectangle fill, many times cheaper than two triangles on
+  // the software renderer, and without blending when opaque; the pixels are the same.
+  auto whole = [](float v) { return std::fabs(v - std::round(v)) < 1e-3f; };
+  if (rect.width >= 0 && rect.height >= 0 && whole(rect.x) && whole(rect.y) && whole(rect.width) &&
+      whole(rect.height)) {
+    if (rect.width < 0.5f || rect.height < 0.5f) return;
+    const SDL_Color c = ToSdl(color);
+    if (c.a == 0) return;
+    const SDL_Rect r{int(std::lround(rect.x)), int(std::lround(rect.y)), int(std::lround(rect.width)),
+                     int(std::lround(rect.height))};
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, &r);
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return;
+  }
   const Vec2 corners[4] = {{rect.x, rect.y}, {rect.xMax(), rect.y}, {rect.xMax(), rect.yMax()}, {rect.x, rect.yMax()}};
   FillConvexPolygon(corners, color);
 }
@@ -432,5 +713,7 @@ uint8_t Painter::RawAlpha(uint32_t pixel) const {
 bool Painter::SavePng(const std::filesystem::path& file) { return ReadPixels().SavePng(file); }
 
 void Painter::Present() { SDL_RenderPresent(renderer_); }
+
+void Painter::BeginFrame() { ++frame_; }
 
 }  // namespace engine

@@ -91,7 +91,6 @@ void DrawWorld(Painter& painter, PassState& s) {
   const PixelRect clip = math.PainterClip();
   if (clip.width <= 0 || clip.height <= 0) return;
   painter.SetClip(clip);
-  painter.FillRect({float(clip.x), float(clip.y), float(clip.width), float(clip.height)}, camera->backgroundColor);
 
   s.items.clear();
   s.masks.clear();
@@ -103,6 +102,12 @@ void DrawWorld(Painter& painter, PassState& s) {
   const Vec2 half{math.HalfWidth(), math.orthographicSize};
   const Bounds view{math.position, Vec3(std::fabs(half.x), std::fabs(half.y), 0)};
   const RenderContext context{painter, math.WorldToPainterMatrix(), math.WorldToScreenMatrix().a};
+  // The background colour is not filled when the first thing drawn (a backdrop) hides it all.
+  auto first = std::find_if(s.items.begin(), s.items.end(),
+                            [&](const DrawItem& item) { return item.renderer->WorldBounds().Intersects(view); });
+  if (first == s.items.end() || first->renderer->maskInteraction != SpriteMaskInteraction::None ||
+      !first->renderer->CoversOpaquely(context, clip))
+    painter.FillRect({float(clip.x), float(clip.y), float(clip.width), float(clip.height)}, camera->backgroundColor);
   const size_t n = s.items.size();
   for (size_t i = 0; i < n;) {
     const Renderer* renderer = s.items[i].renderer;
@@ -179,8 +184,13 @@ Painter* RenderPass::CurrentPainter() { return State().painter; }
 void RenderPass::RenderFrame(Painter& painter) {
   auto& s = State();
   Screen::SetSize(painter.Width(), painter.Height());
+  painter.BeginFrame();
   painter.SetClip(std::nullopt);
-  painter.Clear(Color::Black());
+  // A camera over the whole target paints every pixel opaquely: nothing to clear first.
+  const Camera* camera = Camera::Main();
+  const bool cameraPaintsAll = camera && camera->backgroundColor.a >= 1 &&
+                               camera->Math().PainterClip() == PixelRect{0, 0, painter.Width(), painter.Height()};
+  if (!cameraPaintsAll) painter.Clear(Color::Black());
   DrawWorld(painter, s);
   DrawOverlays(painter, s);
 }

@@ -18,6 +18,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -197,7 +198,7 @@ float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
 
 // Signed distance in pixels from the shape's edge: negative inside.
 float Distance(const Shape& s, Vec2 p) {
-  Vec2 q = (p - s.center).Rotated(-s.rotation);
+  const Vec2 q = s.rotation == 0 ? p - s.center : (p - s.center).Rotated(-s.rotation);
   switch (s.kind) {
     case Kind::Circle:
       return q.Length() - s.radius;
@@ -306,16 +307,40 @@ void DrawField(Canvas& canvas, const Shape& s) {
   const int y1 = std::min(canvas.height - 1, static_cast<int>(std::ceil(canvas.height * 0.5f - e.yMin)));
   const float halfOutline = s.outline ? s.outlineWidth * 0.5f : 0.0f;
   const Color fill = s.fill.value_or(Color::Clear()), line = s.outline.value_or(Color::Clear());
-  for (int y = y0; y <= y1; ++y) {
-    for (int x = x0; x <= x1; ++x) {
-      const float d = Distance(s, canvas.PixelCentre(x, y));
-      const float outer = Coverage(d - halfOutline, s.softness);
-      if (outer <= 0) continue;
-      // The outline's inner edge bounds the ring whether or not there is a fill inside it.
-      const float inner = Coverage(d + halfOutline, s.softness);
-      const float ring = s.outline ? outer - inner : 0.0f;
-      const float fa = fill.a * inner, la = line.a * ring;
-      canvas.Blend(x, y, fill.r * fa + line.r * la, fill.g * fa + line.g * la, fill.b * fa + line.b * la, fa + la);
+  auto shade = [&](int x, int y) {
+    const float d = Distance(s, canvas.PixelCentre(x, y));
+    const float outer = Coverage(d - halfOutline, s.softness);
+    if (outer <= 0) return;
+    // The outline's inner edge bounds the ring whether or not there is a fill inside it.
+    const float inner = Coverage(d + halfOutline, s.softness);
+    const float ring = s.outline ? outer - inner : 0.0f;
+    const float fa = fill.a * inner, la = line.a * ring;
+    canvas.Blend(x, y, fill.r * fa + line.r * la, fill.g * fa + line.g * la, fill.b * fa + line.b * la, fa + la);
+  };
+  // Where the distance is a true distance (it changes no faster than the point moves), a block
+  // whose centre is far enough from the edge is wholly outside (skipped) or wholly inside
+  // (filled): the same pixels as shading each one, without measuring the distance for each.
+  const bool trueDistance = s.kind == Kind::Circle || s.kind == Kind::RoundedRect || s.kind == Kind::Polygon ||
+                            s.kind == Kind::Line;
+  constexpr int kBlock = 8;
+  for (int by = y0; by <= y1; by += kBlock) {
+    for (int bx = x0; bx <= x1; bx += kBlock) {
+      const int ex = std::min(bx + kBlock - 1, x1), ey = std::min(by + kBlock - 1, y1);
+      if (trueDistance) {
+        const Vec2 centre{(bx + ex) * 0.5f + 0.5f - canvas.width * 0.5f, canvas.height * 0.5f - ((by + ey) * 0.5f + 0.5f)};
+        const float reach = std::sqrt(float((ex - bx) * (ex - bx) + (ey - by) * (ey - by))) * 0.5f + 1e-3f;
+        const float d = Distance(s, centre);
+        if (d - reach - halfOutline >= s.softness * 0.5f) continue;
+        if (d + reach + halfOutline <= -s.softness * 0.5f) {
+          const float fa = fill.a;
+          if (fa <= 0) continue;
+          for (int y = by; y <= ey; ++y)
+            for (int x = bx; x <= ex; ++x) canvas.Blend(x, y, fill.r * fa, fill.g * fa, fill.b * fa, fa);
+          continue;
+        }
+      }
+      for (int y = by; y <= ey; ++y)
+        for (int x = bx; x <= ex; ++x) shade(x, y);
     }
   }
 }
@@ -350,7 +375,7 @@ void DrawText(Canvas& canvas, const Shape& s) {
 
 Image Resolve(const Canvas& canvas) {
   Image image(canvas.width, canvas.height);
-  auto byte = [](float v) { return static_cast<uint8_t>(std::lround(math::Clamp01(v) * 255.0f)); };
+  auto byte = [](float v) { return static_cast<uint8_t>(math::Clamp01(v) * 255.0f + 0.5f); };
   for (size_t i = 0; i < canvas.px.size(); ++i) {
     const auto& p = canvas.px[i];
     if (p[3] <= 0) continue;
@@ -359,7 +384,12 @@ Image Resolve(const Canvas& canvas) {
   // Transparent pixels next to drawn ones take their colour, so filtering at the edges does
   // not pull in black.
   Image out = image;
+  // Rows with nothing drawn on them or beside them have nothing to take.
+  std::vector<char> drawnRow(static_cast<size_t>(image.height) + 2, 0);
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width && !drawnRow[y + 1]; ++x) drawnRow[y + 1] = image.At(x, y).a != 0;
   for (int y = 0; y < image.height; ++y) {
+    if (!drawnRow[y] && !drawnRow[y + 1] && !drawnRow[y + 2]) continue;
     for (int x = 0; x < image.width; ++x) {
       if (image.At(x, y).a != 0) continue;
       int r = 0, g = 0, b = 0, n = 0;
@@ -455,16 +485,49 @@ std::optional<ShapeSpriteImage> RasteriseShapes(const json& doc, std::string_vie
   return out;
 }
 
+namespace {
+
+std::shared_ptr<Sprite> SpriteFrom(const ShapeSpriteImage& raster, std::string_view source) {
+  auto texture = Texture::FromImage(raster.image);
+  if (!texture) return nullptr;
+  texture->SetName(std::string(source));
+  return Sprite::Create(std::move(texture), raster.pivot, raster.pixelsPerUnit);
+}
+
+// Rasterised files, kept across scene loads (which empty the resource cache): rasterising is
+// most of what loading a scene of placeholder art costs. A file that changed is drawn again.
+struct RasterKey {
+  std::filesystem::file_time_type written;
+  std::uintmax_t size = 0;
+};
+struct CachedRaster {
+  RasterKey key;
+  ShapeSpriteImage raster;
+};
+std::unordered_map<std::string, CachedRaster>& RasterCache() {
+  static std::unordered_map<std::string, CachedRaster> cache;
+  return cache;
+}
+
+}  // namespace
+
+void ClearShapeRasterCache() { RasterCache().clear(); }
+
 std::shared_ptr<Sprite> BuildShapeSprite(const json& doc, std::string_view source) {
   auto raster = RasteriseShapes(doc, source);
   if (!raster) return nullptr;
-  auto texture = Texture::FromImage(raster->image);
-  if (!texture) return nullptr;
-  texture->SetName(std::string(source));
-  return Sprite::Create(std::move(texture), raster->pivot, raster->pixelsPerUnit);
+  return SpriteFrom(*raster, source);
 }
 
 std::shared_ptr<Sprite> LoadShapeSprite(const std::filesystem::path& file) {
+  std::error_code sizeError, timeError;
+  const RasterKey key{std::filesystem::last_write_time(file, timeError), std::filesystem::file_size(file, sizeError)};
+  const std::string name = file.string();
+  if (!sizeError && !timeError) {
+    auto it = RasterCache().find(name);
+    if (it != RasterCache().end() && it->second.key.written == key.written && it->second.key.size == key.size)
+      return SpriteFrom(it->second.raster, file.filename().string());
+  }
   auto text = Resources::ReadText(file);
   if (!text) {
     LogError("{}: cannot open", file.string());
@@ -472,7 +535,11 @@ std::shared_ptr<Sprite> LoadShapeSprite(const std::filesystem::path& file) {
   }
   auto doc = ParseJson(*text, file.string(), /*comments=*/true);
   if (!doc) return nullptr;
-  return BuildShapeSprite(*doc, file.filename().string());
+  auto raster = RasteriseShapes(*doc, file.filename().string());
+  if (!raster) return nullptr;
+  auto sprite = SpriteFrom(*raster, file.filename().string());
+  if (sprite && !sizeError && !timeError) RasterCache()[name] = {key, std::move(*raster)};
+  return sprite;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/render/painter.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -67,6 +68,21 @@ void SpriteRenderer::Draw(const RenderContext& context) const {
                                corners, color);
     }
   }
+}
+
+bool SpriteRenderer::CoversOpaquely(const RenderContext& context, const PixelRect& area) const {
+  if (!sprite || !sprite->texture() || color.a < 1 || textureOffset != Vec2{} || !sprite->texture()->IsOpaque())
+    return false;
+  const Affine2 toPixels = context.worldToPainter * WorldAffine(*transform());
+  if (std::fabs(toPixels.b) > 1e-6f || std::fabs(toPixels.c) > 1e-6f) return false;  // turned
+  auto corners = sprite->LocalCorners();
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (Vec2 c : corners) {
+    const Vec2 p = toPixels.Apply(c);
+    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+  }
+  // A pixel of margin: copies land on whole pixels.
+  return x0 <= area.x - 1 && y0 <= area.y - 1 && x1 >= area.x + area.width + 1 && y1 >= area.y + area.height + 1;
 }
 
 void SpriteRenderer::Reflect(TypeBuilder<SpriteRenderer>& t) {

@@ -14,7 +14,9 @@ Texture::Texture(int width, int height, Rgba8 fill)
 
 Texture::~Texture() {
   for (auto& copy : gpu_) {
-    if (!copy.owner.expired() && copy.handle) SDL_DestroyTexture(copy.handle);
+    if (copy.owner.expired()) continue;
+    if (copy.handle) SDL_DestroyTexture(copy.handle);
+    for (auto& scaled : copy.scaled) SDL_DestroyTexture(scaled.handle);
   }
 }
 
@@ -157,6 +159,14 @@ bool Texture::CopyPixelsFrom(const Texture& source) {
   pixels_ = source.pixels_;
   Apply();
   return true;
+}
+
+bool Texture::IsOpaque() const {
+  if (opaqueVersion_ != version_) {
+    opaque_ = !pixels_.empty() && std::all_of(pixels_.begin(), pixels_.end(), [](Rgba8 p) { return p.a == 255; });
+    opaqueVersion_ = version_;
+  }
+  return opaque_;
 }
 
 Image Texture::ToImage() const {

@@ -223,8 +223,10 @@ bool TweenPool::Start(TweenRecord& r, bool events) {
     if (!CheckLink(r)) return false;
     r.begun = true;
     if (r.kind == TweenKind::Sequence) {
-      std::stable_sort(r.items.begin(), r.items.end(),
-                       [](const SequenceItem& a, const SequenceItem& b) { return a.start < b.start; });
+      // Stable by start, in place: std::stable_sort takes a heap buffer, and sequences begin
+      // during steady frames (looping idles). Sequences are short, so insertion is cheap.
+      for (size_t i = 1; i < r.items.size(); ++i)
+        for (size_t j = i; j > 0 && r.items[j].start < r.items[j - 1].start; --j) std::swap(r.items[j], r.items[j - 1]);
     } else if (r.driver) {
       r.driver->Begin(r.relative);
       if (r.speed_based) {

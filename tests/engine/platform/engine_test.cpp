@@ -13,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "engine/render/painter.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/time.h"
 #include "engine/transform.h"
@@ -46,6 +47,14 @@ std::filesystem::path OutputDir() {
   std::filesystem::create_directories(dir);
   return dir;
 }
+
+// Counts the frames that paint it.
+class PaintCounter : public Renderer {
+ public:
+  mutable int paints = 0;
+  Bounds WorldBounds() const override { return {transform()->Position(), {1, 1, 0}}; }
+  void Draw(const RenderContext&) const override { ++paints; }
+};
 
 EngineOptions Headless() {
   EngineOptions o;
@@ -130,6 +139,39 @@ TEST_F(EngineLoop, TheLastFrameIsSavedAsAScreenshot) {
   EXPECT_EQ(image->width, 1280);
   EXPECT_EQ(image->height, 720);
   EXPECT_EQ(image->At(640, 360), (Rgba8{10, 200, 30, 255}));
+}
+
+TEST_F(EngineLoop, HeadlessFramesArePaintedOnlyWhenSaved) {
+  struct Case {
+    const char* what;
+    bool screenshot;
+    int quitAfter;  // 0: run all 5 frames
+    int paints;
+  };
+  const Case cases[] = {
+      {"no screenshot", false, 0, 0},
+      {"the last of five frames", true, 0, 1},
+      {"a quit in the third frame", true, 3, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(engine_.Start(Headless()));
+    GameObject::Create("Main Camera")->AddComponent<Camera>()->gameObject()->SetTag("MainCamera");
+    auto* counter = GameObject::Create("counted")->AddComponent<PaintCounter>();
+    auto* probe = GameObject::Create("probe")->AddComponent<Probe>();
+    int updates = 0;
+    probe->onUpdate = [&] {
+      if (++updates == c.quitAfter) Application::Quit();
+    };
+    const auto file = OutputDir() / "engine_painted_frames.png";
+    std::filesystem::remove(file);
+    engine_.SetScreenshotPath(c.screenshot ? file : std::filesystem::path());
+    EXPECT_EQ(engine_.Run(5), 0);
+    EXPECT_EQ(counter->paints, c.paints);
+    EXPECT_EQ(std::filesystem::exists(file), c.screenshot);
+    engine_.Shutdown();
+    Application::ClearQuitRequest();
+  }
 }
 
 TEST_F(EngineLoop, AScreenshotThatCannotBeWrittenIsExitCodeOne) {

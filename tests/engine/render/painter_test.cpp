@@ -155,6 +155,116 @@ TEST(Painter, ClipKeepsDrawingInsideTheRect) {
   EXPECT_TRUE(Near(painter->ReadPixels().At(10, 25), kRed));
 }
 
+// A soft pattern, so filtering differences show.
+std::shared_ptr<Texture> Gradient(int w, int h) {
+  auto t = Texture::Create(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      t->SetPixel(x, y, {uint8_t(x * 255 / w), uint8_t(y * 255 / h), uint8_t((x * y) % 256), uint8_t(128 + x % 128)});
+  return t;
+}
+
+int PixelsApart(const Image& a, const Image& b, int tolerance) {
+  int n = 0;
+  for (int y = 0; y < a.height; ++y)
+    for (int x = 0; x < a.width; ++x)
+      if (!Near(a.At(x, y), b.At(x, y), tolerance)) ++n;
+  return n;
+}
+
+TEST(Painter, ScaledCopiesLookLikeSdlsOwnScaledCopy) {
+  // The painter blits a copy made at the drawn size; SDL scaling the original at every draw is
+  // the reference. Held sizes take the kept copy, changing ones the scratch, and a copy hanging
+  // over the target's edge must not be squeezed in.
+  struct Case {
+    const char* what;
+    std::vector<SDL_FRect> frames;  // one draw per frame
+  };
+  const Case cases[] = {
+      {"a size held still", {{10.3f, 7, 46.1f, 33}, {10.3f, 7, 46.1f, 33}, {10.3f, 7, 46.1f, 33}}},
+      {"a size changing every frame", {{4, 4, 40, 30}, {4, 4, 44, 33}, {4, 4, 52, 37}, {4, 4, 61, 45}}},
+      {"over the edge", {{-9.5f, 20, 90, 70}, {-9.5f, 20, 90, 70}}},
+  };
+  auto tex = Gradient(64, 48);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto painter = Painter::CreateOffscreen(80, 60);
+    auto reference = Painter::CreateOffscreen(80, 60);
+    ASSERT_TRUE(painter && reference);
+    SDL_Texture* original = SDL_CreateTexture(reference->NativeRenderer(), SDL_PIXELFORMAT_RGBA32,
+                                              SDL_TEXTUREACCESS_STATIC, tex->Width(), tex->Height());
+    const Image top = tex->ToImage();
+    SDL_UpdateTexture(original, nullptr, top.pixels.data(), top.width * 4);
+    SDL_SetTextureBlendMode(original, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(original, SDL_ScaleModeLinear);
+    auto sprite = Sprite::Create(tex, {0, 0}, 1);
+    for (const SDL_FRect& r : c.frames) {
+      painter->BeginFrame();
+      painter->Clear(Color(0.2f, 0.3f, 0.4f));
+      painter->DrawSprite(*sprite, Affine2{r.w / tex->Width(), 0, 0, -r.h / tex->Height(), r.x, r.y + r.h},
+                          Color(1, 1, 1, 0.8f));
+      reference->Clear(Color(0.2f, 0.3f, 0.4f));
+      SDL_SetTextureAlphaMod(original, 204);
+      SDL_RenderCopyF(reference->NativeRenderer(), original, nullptr, &r);
+      EXPECT_LE(PixelsApart(painter->ReadPixels(), reference->ReadPixels(), 2), 0);
+    }
+  }
+}
+
+TEST(Painter, WholePixelFillsMatchTheTriangleFill) {
+  const Color colors[] = {Color(0.9f, 0.2f, 0.1f), Color(0.1f, 0.8f, 0.3f, 0.4f)};
+  for (const Color& color : colors) {
+    auto fast = Painter::CreateOffscreen(40, 30), slow = Painter::CreateOffscreen(40, 30);
+    for (Painter* p : {fast.get(), slow.get()}) p->Clear(Color(0.5f, 0.5f, 1));
+    fast->FillRect({5, 4, 20, 13}, color);
+    const Vec2 corners[4] = {{5, 4}, {25, 4}, {25, 17}, {5, 17}};
+    slow->FillConvexPolygon(corners, color);
+    EXPECT_EQ(PixelsApart(fast->ReadPixels(), slow->ReadPixels(), 1), 0) << "alpha " << color.a;
+  }
+}
+
+TEST(Painter, TurnedQuadsCoverWhatTheTrianglesCover) {
+  // Turned quads are painted by the painter itself; their outline must be SDL's triangles'.
+  auto tex = Texture::Create(40, 40, {255, 255, 255, 255});
+  auto sprite = Sprite::Create(tex, {0.5f, 0.5f}, 1);
+  for (float degrees : {17.0f, 45.0f, 200.0f}) {
+    SCOPED_TRACE(degrees);
+    auto painter = Painter::CreateOffscreen(80, 80);
+    painter->Clear(Color::Black());
+    painter->DrawSprite(*sprite, Affine2{1, 0, 0, -1, 40.3f, 39.6f} * Affine2::Rotation(degrees), Color::White());
+    const Image ours = painter->ReadPixels();
+    auto reference = Painter::CreateOffscreen(80, 80);
+    reference->Clear(Color::Black());
+    std::vector<Vertex> v;
+    const Affine2 m = Affine2{1, 0, 0, -1, 40.3f, 39.6f} * Affine2::Rotation(degrees);
+    for (Vec2 c : sprite->LocalCorners()) v.push_back({m.Apply(c), Color::White(), {}});
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    reference->DrawTriangles(v, idx);  // untextured: SDL's own triangles
+    const Image theirs = reference->ReadPixels();
+    // SDL places triangle edges on a half-pixel grid, so the outlines may differ by a pixel.
+    auto in = [](const Image& image, int x, int y) {
+      return x >= 0 && y >= 0 && x < image.width && y < image.height && image.At(x, y).r > 127;
+    };
+    auto near = [&](const Image& image, int x, int y) {
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+          if (in(image, x + dx, y + dy)) return true;
+      return false;
+    };
+    int covered = 0, stray = 0, ourCover = 0;
+    for (int y = 0; y < 80; ++y) {
+      for (int x = 0; x < 80; ++x) {
+        covered += in(theirs, x, y);
+        ourCover += in(ours, x, y);
+        stray += (in(ours, x, y) && !near(theirs, x, y)) || (in(theirs, x, y) && !near(ours, x, y));
+      }
+    }
+    EXPECT_GT(covered, 1500);
+    EXPECT_EQ(stray, 0);
+    EXPECT_NEAR(ourCover, covered, covered * 0.03);
+  }
+}
+
 TEST(Painter, TexturesAndPaintersMayEndInEitherOrder) {
   // Under the sanitizers these catch a texture freeing its copy through a dead renderer, and
   // a painter leaving a live texture pointing at a freed copy.

@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -172,6 +174,36 @@ TEST(ShapeSprite, LoadFileFindsShapeJsonAndReportsWhatIsMissing) {
   render_test::LogCapture log;
   EXPECT_FALSE(Sprite::LoadFile(kSprites + "no_such_sprite"));
   EXPECT_EQ(log.Count("no_such_sprite"), 1);
+}
+
+TEST(ShapeSprite, AFileIsRasterisedOnceUntilItChanges) {
+  namespace fs = std::filesystem;
+  const fs::path file = fs::path(HP_TEST_OUTPUT_DIR) / "cached_dot.shape.json";
+  fs::create_directories(file.parent_path());
+  auto write = [&](const char* color) {
+    std::ofstream(file) << R"({"size": [8, 8], "shapes": [{"type": "circle", "radius": 6, "fill": ")" << color
+                        << R"("}]})";
+  };
+  auto centre = [&] {
+    auto sprite = LoadShapeSprite(file);
+    return sprite ? sprite->texture()->GetPixel(4, 4) : Rgba8{};
+  };
+  ClearShapeRasterCache();
+  write("#ff0000");
+  const auto written = fs::last_write_time(file);
+  EXPECT_EQ(centre(), (Rgba8{255, 0, 0, 255}));
+  // Each load gets a texture of its own, so one changed by the game leaves the next load alone.
+  auto first = LoadShapeSprite(file), second = LoadShapeSprite(file);
+  ASSERT_TRUE(first && second);
+  EXPECT_NE(first->texture(), second->texture());
+  first->texture()->SetPixel(4, 4, {0, 0, 0, 255});
+  EXPECT_EQ(centre(), (Rgba8{255, 0, 0, 255}));
+
+  // Edited in place (same size), with a later time stamp: drawn again.
+  write("#0000ff");
+  fs::last_write_time(file, written + std::chrono::seconds(2));
+  EXPECT_EQ(centre(), (Rgba8{0, 0, 255, 255}));
+  ClearShapeRasterCache();
 }
 
 }  // namespace

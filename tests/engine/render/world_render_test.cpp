@@ -353,3 +353,50 @@ TEST_F(RenderWorld, ASmallSceneMatchesItsGolden) {
 }
 
 }  // namespace
+
+namespace {
+
+// A backdrop over the whole view hides the background fill, so the pass leaves it out; any
+// pixel the backdrop does not paint must still get the background, frame after frame on the
+// same painter.
+TEST_F(RenderWorld, TheBackgroundShowsWhereverTheBackdropDoesNotPaint) {
+  MakeCamera();
+  auto holed = Texture::Create(10, 10, kRed);
+  holed->SetPixel(5, 5, {0, 0, 0, 0});
+  struct Case {
+    const char* what;
+    std::shared_ptr<const Sprite> sprite;
+    Vec3 position;
+    float alpha;
+    Vec2 probe;   // world point
+    Rgba8 want;
+  };
+  const Case cases[] = {
+      {"covering and opaque", Solid(kRed, 4), {0, 0, 0}, 1, {1.5f, 0.8f}, kRed},
+      {"moved half out of view", Solid(kRed, 4), {2.2f, 0, 0}, 1, {-1.5f, 0}, Rgba8::FromColor(kBackground)},
+      {"with a hole", Sprite::Create(holed, {0.5f, 0.5f}, 10 / 4.0f), {0, 0, 0}, 1, {0.2f, 0.2f},
+       Rgba8::FromColor(kBackground)},
+      {"translucent", Solid(kBlue, 4), {0, 0, 0}, 0.5f, {0, 0}, {20, 20, 148, 255}},
+  };
+  auto painter = Painter::CreateOffscreen(320, 180);
+  ASSERT_TRUE(painter);
+  auto* backdrop = MakeSprite("backdrop", nullptr, {0, 0, 0});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // What the previous frame left must not show through.
+    backdrop->sprite = Solid(kGreen, 4);
+    backdrop->transform()->SetPosition({0, 0, 0});
+    backdrop->color = Color::White();
+    RenderPass::RenderFrame(*painter);
+    backdrop->sprite = c.sprite;
+    backdrop->transform()->SetPosition(c.position);
+    backdrop->color = Color(1, 1, 1, c.alpha);
+    RenderPass::RenderFrame(*painter);
+    const Image out = painter->ReadPixels();
+    const Rgba8 got = PixelAt(out, c.probe);
+    EXPECT_LE(std::abs(got.r - c.want.r) + std::abs(got.g - c.want.g) + std::abs(got.b - c.want.b), 6)
+        << int(got.r) << "," << int(got.g) << "," << int(got.b);
+  }
+}
+
+}  // namespace

@@ -9,7 +9,8 @@
 //   4  the backend opens: window or surface, painter, sound device (or muted), the display's
 //      density; then the desktop stand-in of the native plug-in is registered with the bridge
 //   5  the modules' phase handlers are installed (InstallEnginePhases) and the render pass is
-//      given the backend's painter
+//      given the backend's painter; headless, it is given the painter only for the frames that
+//      are saved (Run's screenshot, SaveScreenshot), the others run the same update unpainted
 //   6  the start scene is requested; it is built at the first frame's scene-load point
 //
 // A frame (RunFrame): the backend's events are queued as input, World::Step runs with the
@@ -57,7 +58,8 @@ class Engine {
   // 1 when the screenshot could not be written.
   int Run(int maxFrames = 0);
   void SetScreenshotPath(std::filesystem::path file) { screenshot_ = std::move(file); }
-  // Saves what the painter holds now (call between World::Step and the frame being shown).
+  // Saves what the painter holds now (call between World::Step and the frame being shown);
+  // headless, the world is painted first.
   bool SaveScreenshot(const std::filesystem::path& file);
 
   void Shutdown();

@@ -101,6 +101,8 @@ class Painter {
   uint8_t RawAlpha(uint32_t pixel) const;
   bool SavePng(const std::filesystem::path& file);
   void Present();
+  // Marks the start of a frame's drawing (the render pass calls it), so caches know what is in use.
+  void BeginFrame();
 
   SDL_Renderer* NativeRenderer() const { return renderer_; }
 
@@ -117,11 +119,28 @@ class Painter {
   };
   static std::optional<Copy> PlanCopy(const Texture& texture, Rect uv, const std::array<Vec2, 4>& corners);
   void DrawCopy(const Texture& texture, const Copy& copy, Color tint);
+  // The texels of src at width x height, made once and kept while the texture is unchanged;
+  // none when the size keeps changing or SDL refuses.
+  // (from the uploaded copy, so edits still wait for Apply).
+  SDL_Texture* ScaledUpload(const Texture& texture, SDL_Texture* uploaded, const PixelRect& src, int width,
+                            int height);
+  // Scales into the top-left of the shared scratch texture, which grows but is never given back.
+  bool ScaleIntoScratch(SDL_Texture* uploaded, const PixelRect& src, int width, int height);
+  bool EnsureScratch(int width, int height);
+  static bool IsParallelogram(Vec2 bl, Vec2 br, Vec2 tr, Vec2 tl);
+  // A turned textured quad (corners bottom-left, bottom-right, top-left of uv) painted into the
+  // scratch, texel by texel, and blitted; false when SDL refuses (the caller draws triangles).
+  bool DrawTurned(const Texture& texture, Rect uv, Vec2 origin, Vec2 right, Vec2 up, Color tint);
   void Submit(const Texture* texture, std::span<const int> indices);
 
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // owned when off-screen
   bool software_ = false;
+  uint64_t frame_ = 2;  // scaled copies remember the frame of their last miss, 0 at first
+  SDL_Texture* scaleScratch_ = nullptr;  // freed with the renderer
+  int scratchWidth_ = 0, scratchHeight_ = 0;
+  SDL_Surface* scratchFrom_ = nullptr;  // the texels being scaled
+  SDL_Surface* scratchTo_ = nullptr;    // over the locked scratch
   // Textures hold a weak copy; it expires before the renderer (and its textures) go.
   std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
   std::vector<SDL_Vertex> scratch_;

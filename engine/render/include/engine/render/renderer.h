@@ -14,6 +14,7 @@
 namespace engine {
 
 class Painter;
+struct PixelRect;
 
 struct RenderContext {
   Painter& painter;
@@ -38,6 +39,9 @@ class Renderer : public Component {
   // World-space bounds of what it draws; empty at its position when it draws nothing.
   virtual Bounds WorldBounds() const = 0;
   virtual void Draw(const RenderContext& context) const = 0;
+  // True when Draw would paint every pixel of `area` (painter pixels) opaquely, so whatever is
+  // under it need not be drawn. The default does not know.
+  virtual bool CoversOpaquely(const RenderContext& context, const PixelRect& area) const { return false; }
 
   static void Reflect(TypeBuilder<Renderer>& t);
 };

@@ -52,6 +52,9 @@ struct ShapeSpriteImage {
 // The pixels a description draws; none (and a log line) when the document itself is unusable.
 std::optional<ShapeSpriteImage> RasteriseShapes(const nlohmann::json& doc, std::string_view source);
 std::shared_ptr<Sprite> BuildShapeSprite(const nlohmann::json& doc, std::string_view source);
+// Rasterises a file once: later loads of the unchanged file reuse the pixels.
 std::shared_ptr<Sprite> LoadShapeSprite(const std::filesystem::path& file);
+// Forgets those pixels (tests and benchmarks that measure a first load).
+void ClearShapeRasterCache();
 
 }  // namespace engine

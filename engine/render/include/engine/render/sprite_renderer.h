@@ -18,6 +18,7 @@ class SpriteRenderer : public Renderer {
 
   Bounds WorldBounds() const override;
   void Draw(const RenderContext& context) const override;
+  bool CoversOpaquely(const RenderContext& context, const PixelRect& area) const override;
 
   static void Reflect(TypeBuilder<SpriteRenderer>& t);
 };

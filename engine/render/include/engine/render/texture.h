@@ -66,6 +66,8 @@ class Texture {
   // outside it stay unseen until a later Apply covers them.
   void ApplyBlock(int x, int y, int blockWidth, int blockHeight);
   uint64_t Version() const { return version_; }
+  // Every pixel fully opaque (worked out once per version).
+  bool IsOpaque() const;
 
   // What changed since `version`: false when nothing did; otherwise `whole` or the block.
   struct Change {
@@ -83,10 +85,22 @@ class Texture {
 
   // One upload per painter; the weak owner expires with the painter, whose renderer frees
   // the SDL texture itself.
+  // A copy already at the size it is drawn at (software painters): SDL then blits it 1:1.
+  struct ScaledCopy {
+    SDL_Texture* handle = nullptr;
+    int srcX = 0, srcY = 0, srcWidth = 0, srcHeight = 0;  // texels, top-left origin
+    int width = 0, height = 0;
+    uint64_t version = 0;
+    uint64_t made = 0, used = 0;  // the painter's frames
+  };
   struct GpuCopy {
     std::weak_ptr<const int> owner;
     SDL_Texture* handle = nullptr;
     uint64_t version = 0;
+    std::vector<ScaledCopy> scaled;
+    // The last size asked for that had no copy, since when it has been asked for every frame.
+    uint64_t missFrame = 0, missSince = 0;
+    int missKey[6] = {};
   };
 
   struct BlockChange {
@@ -102,6 +116,8 @@ class Texture {
   std::vector<BlockChange> blocks_;    // block changes after wholeVersion_, oldest first
   std::string name_;
   mutable std::vector<GpuCopy> gpu_;
+  mutable uint64_t opaqueVersion_ = 0;
+  mutable bool opaque_ = false;
 };
 
 }  // namespace engine
