@@ -43,8 +43,9 @@ TEST_F(ExitFlowTest, StayResumesPlay) {
   ASSERT_EQ(Popups().size(), 1u);
   EXPECT_TRUE(GameManager::IsPause());
   EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
-  // Asking again while the question is up changes nothing.
+  // Asking again while the question is up, or pausing again, changes nothing.
   exit->OnButtonClicked();
+  GameManager::Instance()->Pause();
   World().RunFrames(1);
   EXPECT_EQ(Popups().size(), 1u);
   World().RunFrames(10);  // the popup has scaled in although game time stands still
