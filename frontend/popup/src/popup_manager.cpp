@@ -77,6 +77,8 @@ void LayoutConfirmButton(engine::ui::Image* button, engine::ui::Text* caption, e
   auto* c = caption->GetComponent<engine::ui::UIRect>();
   auto* p = picture->GetComponent<engine::ui::UIRect>();
   if (!b || !c || !p) return;
+  // The caption's rectangle hugs its text, so a longer caption widens the button.
+  c->SetSize({caption->PreferredWidth(), c->Size().y});
   const float h = b->Size().y;
   b->SetSize({c->Size().x + 160, h});
   b->SetAnchoredPosition({b->AnchoredPosition().x, -(p->Size().y * 0.5f + h * 0.5f - 20)});

@@ -101,9 +101,11 @@ TEST_F(PopupManagerTest, TheButtonFollowsItsCaptionAndTheExitButtonCloses) {
   auto* button = affiliate->confirmButton->GetComponent<engine::ui::UIRect>();
   auto* caption = affiliate->confirmText->GetComponent<engine::ui::UIRect>();
   EXPECT_FLOAT_EQ(button->Size().x, caption->Size().x + 160);
-  caption->SetSize({caption->Size().x + 100, caption->Size().y});  // a longer caption
+  const float shortWidth = button->Size().x;
+  popup->SetButton1Text("Go and see the new game");  // a longer caption, the next frame
   World().RunFrames(1);
-  EXPECT_FLOAT_EQ(button->Size().x, caption->Size().x + 160);
+  EXPECT_GT(button->Size().x, shortWidth + 100);
+  EXPECT_FLOAT_EQ(button->Size().x, affiliate->confirmText->PreferredWidth() + 160);
   TapUI(affiliate->confirmButton.Get());
   EXPECT_TRUE(pressed);
   int destroyed = 0;
