@@ -12,6 +12,7 @@
 #include "pharmacy/pharmacy_types.h"
 #include "emergency/emergency_types.h"
 #include "engine/platform/modules.h"
+#include "frontend/popup/popup_types.h"
 #include "scene/scene_types.h"
 #include "xray/xray_types.h"
 
@@ -30,6 +31,7 @@ void RegisterAppTypes() {
   RegisterColdTypes();
   RegisterEmergencyTypes();
   RegisterAmbulanceTypes();
+  RegisterFrontendPopupTypes();
   engine::Registry::Register<DemoDraggable>("DemoDraggable");
   engine::Registry::Register<DemoShelf>("DemoShelf");
 }
