@@ -2,14 +2,17 @@
 
 #include "app/demo_draggable.h"
 #include "app/demo_shelf.h"
+#include "ambulance/ambulance_types.h"
 #include "core/core_types.h"
 #include "cold/cold_types.h"
 #include "dentist/dentist_types.h"
 #include "story/story_types.h"
 #include "eye/eye_types.h"
+#include "skin/skin_types.h"
 #include "pharmacy/pharmacy_types.h"
 #include "emergency/emergency_types.h"
 #include "engine/platform/modules.h"
+#include "frontend/popup/popup_types.h"
 #include "frontend/server/image_url_button.h"
 #include "scene/scene_types.h"
 #include "xray/xray_types.h"
@@ -23,10 +26,13 @@ void RegisterAppTypes() {
   RegisterDentistTypes();
   RegisterStoryTypes();
   RegisterEyeTypes();
+  RegisterSkinTypes();
   RegisterPharmacyTypes();
   RegisterXrayTypes();
   RegisterColdTypes();
   RegisterEmergencyTypes();
+  RegisterAmbulanceTypes();
+  RegisterFrontendPopupTypes();
   RegisterFrontendServerTypes();
   engine::Registry::Register<DemoDraggable>("DemoDraggable");
   engine::Registry::Register<DemoShelf>("DemoShelf");
