@@ -8,6 +8,7 @@
 #include "engine/platform/application.h"
 #include "engine/prefs.h"
 #include "engine/render/sprite.h"
+#include "frontend/server/game_promotion_popups.h"
 #include "frontend/server/server_manager_v2.h"
 #include "frontend/server/server_settings.h"
 
@@ -80,6 +81,11 @@ void OpenWebLink(const std::string& url) {
 
 }  // namespace
 
+PromotionPopups& ServerManagerV2::ChosenPopups() {
+  if (!popups_) popups_ = std::make_shared<GamePromotionPopups>();
+  return *popups_;
+}
+
 void ServerManagerV2::RaiseDone() { AllOrderedResponseDone.Invoke(); }
 
 int ServerManagerV2::InstalledVersionCode() const {
@@ -138,7 +144,7 @@ void ServerManagerV2::OpenForceUpdatePopup() {
     if (!store.empty()) OpenWebLink(store);
     engine::Application::Quit();
   };
-  if (!popups_ || !popups_->OpenForceUpdate(leave)) {
+  if (!ChosenPopups().OpenForceUpdate(leave)) {
     engine::LogError("the forced-update popup could not be opened");
     leave();
   }
@@ -191,11 +197,11 @@ engine::Routine ServerManagerV2::CShowAffiliatePopup(std::vector<AffiliateEvent>
       auto onButton = [self, ev] {
         if (!self) return;
         const std::string link = ev.event_link;
-        if (popups_) popups_->ThroughParentalGate([link] { OpenWebLink(link); });
-        if (popups_) popups_->DestroyTopPopup();
+        ChosenPopups().ThroughParentalGate([link] { OpenWebLink(link); });
+        ChosenPopups().DestroyTopPopup();
         self->LogEventRequest(ev.event_name, "click", [](auto) {});
       };
-      if (!popups_ || !popups_->OpenAffiliate(sprite, ev.btn_text, onButton, [gone] { *gone = true; })) {
+      if (!ChosenPopups().OpenAffiliate(sprite, ev.btn_text, onButton, [gone] { *gone = true; })) {
         engine::LogWarning("the popup of event \"{}\" could not be opened", ev.tbl_key);
         *gone = true;
       }
@@ -276,12 +282,10 @@ void ServerManagerV2::ShowVorlinAppPopup(const PopupList& popup) {
     auto onButton = [self, package] {
       if (!self) return;
       self->LogClickRequest(0, 0, 0, 1, package, [](auto) {});
-      if (popups_) {
-        popups_->ThroughParentalGate([package] { Native::NativeManager::NativeBridge()->ShowAppPage(package); });
-        popups_->DestroyTopPopup();
-      }
+      ChosenPopups().ThroughParentalGate([package] { Native::NativeManager::NativeBridge()->ShowAppPage(package); });
+      ChosenPopups().DestroyTopPopup();
     };
-    if (!popups_ || !popups_->OpenAdvertisement(sprite, title, button, onButton))
+    if (!ChosenPopups().OpenAdvertisement(sprite, title, button, onButton))
       engine::LogWarning("the cross-promotion popup of \"{}\" could not be opened", package);
   });
 }

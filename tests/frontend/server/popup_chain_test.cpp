@@ -352,8 +352,24 @@ TEST_F(ChainTest, ForcedUpdateKeepsTheLobbyLockedAndAnyCloseOpensTheStoreAndQuit
   }
 }
 
-TEST_F(ChainTest, WithoutPopupsTheChainGoesStraightThrough) {
-  ServerManagerV2::SetPopups(nullptr);
+// Popups that can never be made (their templates missing).
+class NoPopups : public PromotionPopups {
+ public:
+  bool OpenAffiliate(std::shared_ptr<const engine::Sprite>, const std::string&, std::function<void()>,
+                     std::function<void()>) override {
+    return false;
+  }
+  bool OpenAdvertisement(std::shared_ptr<const engine::Sprite>, const std::string&, const std::string&,
+                         std::function<void()>) override {
+    return false;
+  }
+  void DestroyTopPopup() override {}
+  bool OpenForceUpdate(std::function<void()>) override { return false; }
+  void ThroughParentalGate(std::function<void()>) override {}
+};
+
+TEST_F(ChainTest, PopupsThatCannotBeMadeLetTheChainGoStraightThrough) {
+  ServerManagerV2::SetPopups(std::make_shared<NoPopups>());
   Launch();
   ASSERT_TRUE(world->PumpUntil([&] { return done; }, 5s, "the chain without popups"));
   ASSERT_TRUE(world->PumpUntil([&] { return promo.Logs(PromoFixture::kShowPath).size() == 1; }, 5s, "the show log"));

@@ -1,7 +1,7 @@
 #pragma once
-// What the promotion popup chain needs from the popup module and the parental gate. The game's
-// popups install an implementation (ServerManagerV2::SetPopups); without one no popup can be made,
-// so the chain goes straight on (and a forced update opens the store page and quits).
+// What the promotion popup chain needs from the popup module and the parental gate
+// (GamePromotionPopups; tests put in their own). A popup that cannot be made lets the chain go
+// straight on (a forced update then opens the store page and quits).
 #include <functional>
 #include <memory>
 #include <string>

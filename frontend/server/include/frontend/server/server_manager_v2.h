@@ -80,9 +80,8 @@ class ServerManagerV2 : public PersistentSingleton<ServerManagerV2> {
   static constexpr const char* POPUP_RESET_TIME_KEY = "POPUP_RESET_TIME_KEY";
   static constexpr const char* VORLIN_POPUP_SHOW_IDX_KEY = "VORLIN_POPUP_SHOW_IDX_KEY";
 
-  // The popups the chain opens; none until the popup module installs them.
+  // The popups the chain opens: the game's popup module unless a test puts others in.
   static void SetPopups(std::shared_ptr<PromotionPopups> popups) { popups_ = std::move(popups); }
-  static PromotionPopups* Popups() { return popups_.get(); }
 
   // Starts the chain unless it ran already in this process. AllOrderedResponseDone is raised when
   // it is through (not after a forced update).
@@ -126,6 +125,7 @@ class ServerManagerV2 : public PersistentSingleton<ServerManagerV2> {
   void LoadLinkPicture(const std::string& url, EImageType type);
 
   engine::Routine CChain();
+  static PromotionPopups& ChosenPopups();
   void RaiseDone();
 
   static inline std::shared_ptr<PromotionPopups> popups_;
