@@ -48,11 +48,12 @@ class OnlineTest : public ::testing::Test {
   }
 
   static void PointAt(const std::string& base) {
-    ServerSettings::Set({.realServer = base,
-                         .devServer = base,
-                         .packageName = std::string(harness::PromoFixture::kOwnPackage),
-                         .appVersion = "1.0.0",
-                         .storeWebHost = base + "/store"});
+    ServerSettings s;
+    s.realServer = s.devServer = base;
+    s.packageName = std::string(harness::PromoFixture::kOwnPackage);
+    s.appVersion = "1.0.0";
+    s.storeWebHost = base + "/store";
+    ServerSettings::Set(s);
   }
 
   // The client as the intro makes it, once the start-up request has finished.

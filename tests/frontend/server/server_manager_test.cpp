@@ -156,7 +156,10 @@ TEST_F(OnlineTest, NoHostOrAHostThatIsNoWebAddressSendsNothing) {
     SCOPED_TRACE(base);
     Relaunch();
     promo.Server().ClearRequests();
-    ServerSettings::Set({.realServer = base, .devServer = base, .packageName = "com.hospitalplay.game"});
+    ServerSettings s;
+    s.realServer = s.devServer = base;
+    s.packageName = "com.hospitalplay.game";
+    ServerSettings::Set(s);
     ServerManagerV2* client = ServerManagerV2::Instance();
     EXPECT_TRUE(client->IsInitFinished()) << "failed at once";
     EXPECT_FALSE(client->initResponse());
