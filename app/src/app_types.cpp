@@ -2,6 +2,7 @@
 
 #include "app/demo_draggable.h"
 #include "app/demo_shelf.h"
+#include "ambulance/ambulance_types.h"
 #include "core/core_types.h"
 #include "cold/cold_types.h"
 #include "dentist/dentist_types.h"
@@ -28,6 +29,7 @@ void RegisterAppTypes() {
   RegisterXrayTypes();
   RegisterColdTypes();
   RegisterEmergencyTypes();
+  RegisterAmbulanceTypes();
   engine::Registry::Register<DemoDraggable>("DemoDraggable");
   engine::Registry::Register<DemoShelf>("DemoShelf");
 }
