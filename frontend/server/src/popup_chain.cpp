@@ -100,6 +100,23 @@ std::string ServerManagerV2::StorePageUrl() const {
   return engine::native::IsWebAddress(url) ? url : std::string();
 }
 
+void ServerManagerV2::StartChainForLobby(std::function<void()> onDone) {
+  if (!CreateIfConsented() || Instance()->isPopupOnece) {
+    if (onDone) onDone();
+    return;
+  }
+  ServerManagerV2* client = Instance();
+  auto fired = std::make_shared<bool>(false);
+  client->AllOrderedResponseDone.AddListener(
+      [onDone = std::move(onDone), fired] {
+        if (*fired) return;
+        *fired = true;
+        if (onDone) onDone();
+      },
+      client);
+  client->InitNotice();
+}
+
 void ServerManagerV2::InitNotice() {
   if (isPopupOnece) return;
   isPopupOnece = true;

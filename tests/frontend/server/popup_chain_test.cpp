@@ -376,5 +376,30 @@ TEST_F(ChainTest, PopupsThatCannotBeMadeLetTheChainGoStraightThrough) {
   EXPECT_EQ(promo.Logs(PromoFixture::kEventPath).size(), 2u) << "both events counted as shown";
 }
 
+TEST_F(ChainTest, TheLobbysFirstVisitWaitsForTheChainAndNeedsConsent) {
+  int unlocked = 0;
+  ServerManagerV2::StartChainForLobby([&] { ++unlocked; });
+  EXPECT_EQ(unlocked, 1) << "without consent the lobby unlocks at once";
+  EXPECT_FALSE(ServerManagerV2::IsExist());
+  world->RunFrames(10);
+  EXPECT_TRUE(promo.Server().Requests().empty());
+
+  Relaunch();
+  engine::Prefs::Shared().SetInt("privacy_policy", 1);
+  unlocked = 0;
+  ServerManagerV2::StartChainForLobby([&] { ++unlocked; });
+  Settle(1);
+  EXPECT_EQ(unlocked, 0) << "locked under the first event";
+  popups->CloseTop();
+  Settle(1);
+  popups->CloseTop();
+  Settle(1);
+  EXPECT_EQ(unlocked, 1);
+  EXPECT_EQ(Kinds(), (std::vector<std::string>{"event:Open", "event:Look", "ad:Alpha"}));
+  ServerManagerV2::StartChainForLobby([&] { ++unlocked; });
+  EXPECT_EQ(unlocked, 2) << "a later visit in the process is not held";
+  EXPECT_EQ(popups->history.size(), 3u);
+}
+
 }  // namespace
 }  // namespace online_test

@@ -83,6 +83,10 @@ class ServerManagerV2 : public PersistentSingleton<ServerManagerV2> {
   // The popups the chain opens: the game's popup module unless a test puts others in.
   static void SetPopups(std::shared_ptr<PromotionPopups> popups) { popups_ = std::move(popups); }
 
+  // The lobby's first visit: creates the client when consent is stored and starts the chain;
+  // onDone runs once when the chain is through (never after a forced update). Without consent
+  // nothing is sent and onDone runs at once; so it does when the chain ran already.
+  static void StartChainForLobby(std::function<void()> onDone);
   // Starts the chain unless it ran already in this process. AllOrderedResponseDone is raised when
   // it is through (not after a forced update).
   void InitNotice();
