@@ -10,6 +10,8 @@
 #include "pharmacy/pharmacy_types.h"
 #include "emergency/emergency_types.h"
 #include "engine/platform/modules.h"
+#include "frontend/intro/intro_types.h"
+#include "frontend/lobby/lobby_types.h"
 #include "scene/scene_types.h"
 #include "xray/xray_types.h"
 
@@ -26,6 +28,8 @@ void RegisterAppTypes() {
   RegisterXrayTypes();
   RegisterColdTypes();
   RegisterEmergencyTypes();
+  RegisterIntroTypes();
+  RegisterLobbyTypes();
   engine::Registry::Register<DemoDraggable>("DemoDraggable");
   engine::Registry::Register<DemoShelf>("DemoShelf");
 }
