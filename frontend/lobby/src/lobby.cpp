@@ -158,18 +158,21 @@ void Lobby::CameraPrevPosition() {
 }
 
 namespace {
-engine::Routine CInterstitialWithFade(std::function<void()> onEnded) {
+engine::Routine CInterstitialWithFade(engine::Ref<Lobby> self, std::function<void()> onEnded) {
   if (AdmobController::ShouldWatchInterstitial()) {
     const double until = engine::Time::GameTimePrecise() + Lobby::INTERSTITIAL_WAIT;
     AdmobController::ShowInterstitialAds();
     co_await engine::WaitUntil([until] { return engine::Time::GameTimePrecise() > until; });
   }
   co_await engine::NextFrame();
-  Util::Instance()->FadeIn(Lobby::RETURN_FADE_TIME, std::move(onEnded));
+  // The fade outlives the scene: a lobby left before it ends is not called back.
+  Util::Instance()->FadeIn(Lobby::RETURN_FADE_TIME, [self, onEnded = std::move(onEnded)] {
+    if (self && onEnded) onEnded();
+  });
 }
 }  // namespace
 
-void Lobby::InterstitialWithFade(std::function<void()> onEnded) { StartRoutine(CInterstitialWithFade(std::move(onEnded))); }
+void Lobby::InterstitialWithFade(std::function<void()> onEnded) { StartRoutine(CInterstitialWithFade(engine::Ref<Lobby>(this), std::move(onEnded))); }
 
 void Lobby::StartGame(engine::GameObject* obj) {
   if (!obj) return;
