@@ -1,7 +1,7 @@
 #pragma once
-// The dentist's test world: every module's types, a preference store and a fake native plug-in
-// of its own, an advertising clock that follows game time, and a stand-in eye clinic so the
-// scene's last step has somewhere to go.
+// The dentist's test world: every module's types (and the eye clinic's, for the hand-over), a
+// preference store and a fake native plug-in of its own, an advertising clock that follows game
+// time, and a stand-in eye clinic so the scene's last step has somewhere light to go.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -14,6 +14,8 @@
 #include "dentist/dental_care.h"
 #include "dentist/dentist_lobby.h"
 #include "dentist/dentist_types.h"
+#include "eye/eye_lobby.h"
+#include "eye/eye_types.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/native/bridge.h"
@@ -34,6 +36,7 @@ inline void RegisterAllTypes() {
   RegisterCoreTypes();
   RegisterSceneTypes();
   RegisterDentistTypes();
+  RegisterEyeTypes();
 }
 
 class DentistWorld : public ::testing::Test {
@@ -50,7 +53,7 @@ class DentistWorld : public ::testing::Test {
     plugin_ =
         engine::native::FakePlugin::InstallFor({engine::native::kUtilClass, engine::native::kAdManagerClass});
     plugin_->On("showInterstitial").Sends("AndroidManager", "ClosedInterstitial");
-    WriteEyeStandIn();
+    if (EyeStandIn()) WriteEyeStandIn();
 
     harness::HeadlessWorldOptions options;
     options.seed = Seed();
@@ -72,6 +75,8 @@ class DentistWorld : public ::testing::Test {
   }
 
   virtual uint32_t Seed() const { return 7; }
+  // The scene's last step leaves for a stand-in eye clinic unless a test wants the real one.
+  virtual bool EyeStandIn() const { return true; }
 
   bool LoadDentist() {
     world_->Log().Clear();

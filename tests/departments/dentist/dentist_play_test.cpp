@@ -145,5 +145,30 @@ TEST_F(DentistPlayTest, FourVisitsByTouchEachWithItsOwnEndingThenTheEyeClinic) {
   EXPECT_TRUE(ErrorLines().empty()) << World().Log().Dump();
 }
 
+// The real eye clinic this time: after the last visit the child is in its waiting room, where
+// both patients wait for a touch.
+class DentistIntoEyeTest : public DentistWorld {
+ protected:
+  bool EyeStandIn() const override { return false; }
+};
+
+TEST_F(DentistIntoEyeTest, TheLastVisitLeadsIntoTheEyeClinicsWaitingRoom) {
+  ASSERT_TRUE(LoadDentist());
+  DentistBot bot(World());
+  ASSERT_TRUE(bot.ChooseFirstPatient(ECharacter::Wexo));
+  for (int visit = 0; visit < DentistLobby::CHARACTER_COUNT; ++visit) ASSERT_TRUE(bot.PlayVisit());
+  ASSERT_TRUE(World().RunUntil(
+      [] {
+        auto* lobby = engine::GameObject::FindObjectOfType<EyeLobby>(true);
+        return engine::SceneManager::ActiveSceneName() == "Eye" && lobby && lobby->IsActiveAndEnabled();
+      },
+      10, "the eye clinic's waiting room"));
+  auto* lobby = engine::GameObject::FindObjectOfType<EyeLobby>(true);
+  ASSERT_EQ(lobby->characters.size(), size_t(EyeLobby::CHARACTER_COUNT));
+  World().RunSeconds(2);
+  for (auto& patient : lobby->characters) EXPECT_EQ(patient->CurrentAnimationKey(), "idle");
+  EXPECT_TRUE(ErrorLines().empty()) << World().Log().Dump();
+}
+
 }  // namespace
 }  // namespace dentist_test
