@@ -56,13 +56,6 @@ float Lobby::ContentX() const {
   return scroll && scroll->content ? scroll->content->AnchoredPosition().x : 0.f;
 }
 
-void Lobby::OnEnable() {
-  // THE START-UP POPUP CHAIN: it will report here that it is done; until it exists the chain
-  // ends at once (StartPopupChain), as when the server cannot be reached.
-}
-
-void Lobby::OnDisable() {}
-
 void Lobby::OnStart() {
   for (auto& ref : gameButtons) {
     engine::ui::Button* button = ref.Get();
@@ -91,7 +84,8 @@ void Lobby::OnStart() {
 void Lobby::StartPopupChain() {
   if (_popupChainStarted) return;
   _popupChainStarted = true;
-  // No promotion server yet: the chain reports done at once.
+  // THE START-UP POPUP CHAIN starts here and unlocks the lobby when it reports done. There is
+  // no promotion server client yet, so it is done at once, as when the server cannot be reached.
   SetTouchEnability(true);
 }
 

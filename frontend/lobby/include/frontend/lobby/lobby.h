@@ -80,8 +80,6 @@ class Lobby : public engine::Component {
   static void Reflect(engine::TypeBuilder<Lobby>& t);
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
   void OnStart() override;
   void OnDestroy() override;
 
