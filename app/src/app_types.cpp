@@ -7,6 +7,7 @@
 #include "dentist/dentist_types.h"
 #include "story/story_types.h"
 #include "eye/eye_types.h"
+#include "skin/skin_types.h"
 #include "pharmacy/pharmacy_types.h"
 #include "emergency/emergency_types.h"
 #include "engine/platform/modules.h"
@@ -24,6 +25,7 @@ void RegisterAppTypes() {
   RegisterDentistTypes();
   RegisterStoryTypes();
   RegisterEyeTypes();
+  RegisterSkinTypes();
   RegisterPharmacyTypes();
   RegisterXrayTypes();
   RegisterColdTypes();

@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr std::array kScenes = {"Hospital", "Dentist", "Eye", "Pharm", "Xray", "Cold", "Emergency"};
+constexpr std::array kScenes = {"Hospital", "Dentist", "Eye", "Skin", "Pharm", "Xray", "Cold", "Emergency"};
 
 // Game seconds a scene runs after its load before its frames count as typical.
 constexpr float kSettleSeconds = 4;

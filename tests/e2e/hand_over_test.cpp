@@ -1,5 +1,6 @@
-// The story hands over to the dentist, and the dentist to the eye clinic: the three scenes
-// played by touch, one after another, as a child meets them.
+// The story hands over to the dentist, the dentist to the eye clinic, the eye clinic to the skin
+// clinic and the skin clinic to the pharmacy: the scenes played by touch, one after another, as a
+// child meets them.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -22,10 +23,15 @@
 #include "eye/eye_types.h"
 #include "harness/headless_world.h"
 #include "harness/scratch_dir.h"
+#include "pharmacy/pharmacy_types.h"
 #include "scene/scene_types.h"
 #include "story/story_dialogue.h"
 #include "story/story_types.h"
+#include "skin/skin_medical_check.h"
+#include "skin/skin_types.h"
 #include "support/dentist_bot.h"
+#include "support/eye_bot.h"
+#include "support/skin_bot.h"
 #include "support/story_bot.h"
 
 namespace {
@@ -53,6 +59,8 @@ class HandOverTest : public ::testing::Test {
       RegisterStoryTypes();
       RegisterDentistTypes();
       RegisterEyeTypes();
+      RegisterSkinTypes();
+      RegisterPharmacyTypes();
     };
     world_ = std::make_unique<harness::HeadlessWorld>(options);
     DentistLobby::SelectCharacter = ECharacter::Wexo;
@@ -64,6 +72,7 @@ class HandOverTest : public ::testing::Test {
     engine::native::Bridge::Unregister(engine::native::kAdManagerClass);
     engine::Clock::Reset();
     DataInitializer::initialized = false;
+    SkinMedicalCheck::TargetPatient = SkinMedicalCheck::ECharacter::None;
   }
 
   template <class T>
@@ -104,6 +113,29 @@ class HandOverTest : public ::testing::Test {
     return bot.Wait([] { return SceneIs("Eye"); }, "the eye clinic");
   }
 
+  // Both patients of the eye clinic by touch, until it leaves for the skin clinic.
+  bool PlayEye() {
+    eye_test::EyeBot bot(*world_);
+    if (!bot.ChoosePatient(EyeLobby::ECharacter::Wexo)) return false;
+    for (int visit = 0; visit < EyeLobby::CHARACTER_COUNT; ++visit) {
+      if (!bot.Examine() || !bot.Treat()) return false;
+    }
+    return bot.Wait([] { return SceneIs("Skin"); }, "the skin clinic");
+  }
+
+  // Both patients of the skin clinic by touch, one after the other, until it leaves for the
+  // pharmacy.
+  bool PlaySkin() {
+    skin_test::SkinBot bot(*world_);
+    SkinMedicalCheck::ECharacter first = SkinMedicalCheck::ECharacter::None;
+    for (int visit = 0; visit < SkinMedicalCheck::CHARACTER_COUNT; ++visit) {
+      if (!bot.PlayVisit()) return false;
+      if (visit == 0) first = SkinMedicalCheck::TargetPatient;
+      EXPECT_EQ(visit == 0, SkinMedicalCheck::TargetPatient == first) << "the second visit is the other patient";
+    }
+    return bot.Wait([] { return SceneIs("Pharm"); }, "the pharmacy");
+  }
+
   static constexpr int64_t kStartTicks = LocalTicks(1'800'000'000, 0, 0);
 
   harness::ScratchDir scratch_{"hand-over"};
@@ -121,6 +153,20 @@ TEST_F(HandOverTest, TheStoryLeadsThroughTheDentistIntoTheEyeClinic) {
   ASSERT_TRUE(PlayDentist());
   ASSERT_TRUE(world_->RunUntil([] { return Active<EyeLobby>(); }, 5, "the eye clinic's lobby"));
   EXPECT_EQ(Find<DentistLobby>(), nullptr);
+  world_->RunSeconds(3);
+  EXPECT_TRUE(world_->Log().Errors().empty()) << world_->Log().Dump();
+}
+
+TEST_F(HandOverTest, TheStoryLeadsThroughTheDentistAndTheEyeClinicToTheSkinClinicsEnd) {
+  world_->Log().Clear();
+  ASSERT_TRUE(world_->LoadScene("Hospital"));
+  ASSERT_TRUE(PlayStory());
+  ASSERT_TRUE(PlayDentist());
+  ASSERT_TRUE(PlayEye());
+  // The skin clinic opens on its examination, with the eye clinic gone.
+  ASSERT_TRUE(world_->RunUntil([] { return Active<SkinMedicalCheck>(); }, 5, "the skin clinic's examination"));
+  EXPECT_EQ(Find<EyeLobby>(), nullptr);
+  ASSERT_TRUE(PlaySkin());
   world_->RunSeconds(3);
   EXPECT_TRUE(world_->Log().Errors().empty()) << world_->Log().Dump();
 }
