@@ -2,6 +2,7 @@
 
 #include "app/demo_draggable.h"
 #include "app/demo_shelf.h"
+#include "ambulance/ambulance_types.h"
 #include "core/core_types.h"
 #include "cold/cold_types.h"
 #include "dentist/dentist_types.h"
@@ -13,6 +14,7 @@
 #include "engine/platform/modules.h"
 #include "frontend/intro/intro_types.h"
 #include "frontend/lobby/lobby_types.h"
+#include "frontend/popup/popup_types.h"
 #include "scene/scene_types.h"
 #include "xray/xray_types.h"
 
@@ -30,6 +32,8 @@ void RegisterAppTypes() {
   RegisterXrayTypes();
   RegisterColdTypes();
   RegisterEmergencyTypes();
+  RegisterAmbulanceTypes();
+  RegisterFrontendPopupTypes();
   RegisterIntroTypes();
   RegisterLobbyTypes();
   engine::Registry::Register<DemoDraggable>("DemoDraggable");

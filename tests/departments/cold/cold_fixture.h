@@ -14,6 +14,7 @@
 #include "core/core_types.h"
 #include "core/data_initializer.h"
 #include "core/native/admob_controller.h"
+#include "frontend/popup/popup_types.h"
 #include "engine/clock.h"
 #include "engine/game_object.h"
 #include "engine/native/bridge.h"
@@ -32,6 +33,7 @@ namespace cold_test {
 inline void RegisterAllTypes() {
   RegisterCoreTypes();
   RegisterSceneTypes();
+  RegisterFrontendPopupTypes();  // every department scene carries the exit button
   RegisterColdTypes();
 }
 

@@ -16,6 +16,7 @@
 #include "dentist/dentist_types.h"
 #include "eye/eye_lobby.h"
 #include "eye/eye_types.h"
+#include "frontend/popup/popup_types.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/native/bridge.h"
@@ -35,6 +36,7 @@ namespace dentist_test {
 inline void RegisterAllTypes() {
   RegisterCoreTypes();
   RegisterSceneTypes();
+  RegisterFrontendPopupTypes();  // every department scene carries the exit button
   RegisterDentistTypes();
   RegisterEyeTypes();
 }

@@ -19,6 +19,7 @@
 #include "emergency/emergency_run.h"
 #include "emergency/emergency_steps.h"
 #include "emergency/emergency_types.h"
+#include "frontend/popup/popup_types.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/native/bridge.h"
@@ -38,6 +39,7 @@ namespace emergency_test {
 inline void RegisterAllTypes() {
   RegisterCoreTypes();
   RegisterSceneTypes();
+  RegisterFrontendPopupTypes();  // every department scene carries the exit button
   RegisterEmergencyTypes();
 }
 

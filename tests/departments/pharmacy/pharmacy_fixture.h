@@ -11,6 +11,7 @@
 #include "core/core_types.h"
 #include "core/data_initializer.h"
 #include "core/native/admob_controller.h"
+#include "frontend/popup/popup_types.h"
 #include "engine/game_object.h"
 #include "engine/native/bridge.h"
 #include "engine/native/desktop_plugin.h"
@@ -31,6 +32,7 @@ namespace pharmacy_test {
 inline void RegisterAllTypes() {
   RegisterCoreTypes();
   RegisterSceneTypes();
+  RegisterFrontendPopupTypes();  // every department scene carries the exit button
   RegisterPharmacyTypes();
 }
 

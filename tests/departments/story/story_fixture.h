@@ -14,6 +14,7 @@
 #include "core/sound/extension.h"
 #include "core/sound/sound_manager.h"
 #include "dentist/dentist_types.h"
+#include "frontend/popup/popup_types.h"
 #include "engine/clock.h"
 #include "engine/game_object.h"
 #include "engine/native/bridge.h"
@@ -38,6 +39,7 @@ namespace story_test {
 inline void RegisterAllTypes() {
   RegisterCoreTypes();
   RegisterSceneTypes();
+  RegisterFrontendPopupTypes();  // every department scene carries the exit button
   RegisterStoryTypes();
   RegisterDentistTypes();
 }
