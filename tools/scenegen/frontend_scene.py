@@ -206,7 +206,8 @@ def main_menu():
         ui.button("SettingButton", R.sprite("round_settings"), [call(LOBBY, "Lobby", "OpenSettings")],
                   (80, -80), (104, 104), "top_left"),
         ui.button("CloseButton", R.sprite("round_close"), [call(LOBBY, "Lobby", "OpenExitAppPopup")],
-                  (-80, -80), (104, 104), "top_right"),
+                  (-80, -80), (104, 104), "top_right",
+                  components=[{"BackKey": {"action": [call(LOBBY, "Lobby", "OpenExitAppPopup")]}}]),
         ui.button("MoreAppV2Button", R.sprite("round_apps"), [call(LOBBY, "Lobby", "GotoMoreAppV2")],
                   (-200, 90), (104, 104), "bottom_right",
                   children=[word("Caption", "lobby_more_apps", (0, -72), (200, 44), font_size=26)]),
@@ -321,7 +322,8 @@ def settings_template():
         "bgmSwitch": ref(p + "/Music/Button/Switch", "OnOffSwitch"),
     }
     root = ui.canvas(SET, [ui.button("Dark", R.sprite("dark"), [], size=(0, 0), anchor="stretch"), panel],
-                     order=50, components=[{"SettingPanel": fields}])
+                     order=50, components=[{"SettingPanel": fields},
+                                           {"BackKey": {"action": [call(SET, "SettingPanel", "Close")]}}])
     return {"objects": [root]}
 
 

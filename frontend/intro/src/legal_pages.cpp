@@ -1,6 +1,6 @@
 #include "frontend/intro/legal_pages.h"
 
-#include "engine/log.h"
+#include "frontend/popup/parent_gate.h"
 
 namespace LegalPages {
 
@@ -18,9 +18,4 @@ std::string PrivacyUrl(ELanguage language) {
 
 }  // namespace LegalPages
 
-void LeaveGameThroughGate(std::function<void()> leave) {
-  // PARENTAL GATE: the gate is not in this build yet. Until it is, nothing leaves the game, so
-  // a child can never reach a page outside it with one tap.
-  (void)leave;
-  engine::Log("outside link: held back until the parental gate is in place");
-}
+void LeaveGameThroughGate(std::function<void()> leave) { ParentGate::OpenLink(std::move(leave)); }

@@ -14,6 +14,7 @@
 #include "engine/ui/ui_rect.h"
 #include "frontend/lobby/lobby_util.h"
 #include "frontend/lobby/setting_panel.h"
+#include "frontend/popup/back_key.h"
 #include "scene/flow/change_scene.h"
 #include "scene/flow/loading.h"
 #include "scene/flow/scene_load_manager.h"
@@ -97,12 +98,15 @@ void Lobby::OnDestroy() {
 }
 
 void Lobby::SetTouchEnability(bool isEnable) {
+  const bool changed = isEnable != touchEnabled_;
   touchEnabled_ = isEnable;
   for (auto* b : {playButton.Get(), moreAppV2Button.Get(), youtubeButton.Get(), settingButton.Get(), closeButton.Get()})
     if (b) b->SetEnabled(isEnable);
   if (contentCanvasRaycaster) contentCanvasRaycaster->SetEnabled(isEnable);
-  // THE BACK KEY: the close button's back-key entry follows the lock (added when enabling,
-  // removed when disabling) once the back-key stack is in the game.
+  // The close button's back-key entry follows the lock. Only on a change: a repeated unlock
+  // would leave two entries, and one lock would then not take the back key away.
+  BackKey* key = closeButton ? closeButton->GetComponent<BackKey>() : nullptr;
+  if (key && changed) isEnable ? key->AddBackKey() : key->RemoveBackKey();
 }
 
 void Lobby::OpenMainMenu() {

@@ -4,6 +4,8 @@
 #include "core/native/native_manager.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/platform/application.h"
+#include "frontend/popup/popup_controller.h"
 #include "frontend/intro/legal_pages.h"
 #include "frontend/lobby/setting_panel.h"
 
@@ -26,10 +28,19 @@ void LobbyUtil::OpenPrivacy() {
   LeaveGameThroughGate([url] { NativeManager::NativeBridge()->OpenWebView(url); });
 }
 
+// One question at a time: a second one (the close button and the back key in one frame) would
+// pause twice and leave the game stopped once both are gone.
 void LobbyUtil::OpenExitAppPopup() {
-  // THE EXIT POPUP ("game_quit": pause, button 0 quits, resume when it goes) opens here once the
-  // popup module is in the game.
-  engine::Log("LobbyUtil: the exit popup is not in this build yet");
+  if (exitPopup_) return;
+  GameManager::Instance()->Pause();
+  Popup* popup = PopupController::Instance()->GetPopupByKey("game_quit");
+  if (!popup) {
+    GameManager::Instance()->Resume();
+    return;
+  }
+  exitPopup_ = popup;
+  popup->SetButtonAction(0, [] { engine::Application::Quit(); });
+  popup->onPopupDestroyed.AddListener([] { GameManager::Instance()->Resume(); });
 }
 
 // Both links need the promotion server's start-up reply, which this build has not got: with no

@@ -5,6 +5,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/toggle.h"
 #include "frontend/intro/popup_policy.h"
+#include "frontend/popup/exit_game_button.h"
 #include "front_world.h"
 #include "scene/flow/change_scene.h"
 #include "scene/flow/scene_load_manager.h"
@@ -66,11 +67,15 @@ TEST_F(FirstLaunch, ConsentOnceThenTheLobbyThenADepartmentAndBack) {
   ASSERT_TRUE(WaitForScene("Dentist", 6));
   EXPECT_TRUE(Find<DentistLobby>());
 
-  // Back as the exit's confirmation brings it: the row where it was left, the interstitial
-  // over black, then the fade-in unlocks the page.
+  // The exit button asks; yes goes back to the lobby: the row where it was left, the
+  // interstitial over black, then the fade-in unlocks the page.
   engine::Prefs::Shared().DeleteKey(AdmobController::LAST_INTERSTITIAL_TIME);
-  SceneLoadManager::Instance()->LoadScene(EScene::Lobby);
-  ASSERT_TRUE(WaitForScene("Lobby"));
+  world_->RunSeconds(1);
+  ASSERT_TRUE(Tap(Find<ExitGameButton>(), "the exit button"));
+  Popup* ask = Find<Popup>();
+  ASSERT_TRUE(ask) << "the exit question";
+  ASSERT_TRUE(Tap(ask->buttons[0].Get(), "yes"));
+  ASSERT_TRUE(WaitForScene("Lobby", 5));
   world_->RunFrames(1);
   lobby = TheLobby();
   EXPECT_TRUE(lobby->selectGame->ActiveInHierarchy());

@@ -12,6 +12,8 @@
 #include "core/data_initializer.h"
 #include "dentist/dentist_types.h"
 #include "engine/game_object.h"
+#include "core/game_manager.h"
+#include "engine/input/input.h"
 #include "engine/native/bridge.h"
 #include "engine/native/desktop_plugin.h"
 #include "engine/prefs.h"
@@ -20,6 +22,9 @@
 #include "frontend/intro/intro_types.h"
 #include "frontend/lobby/lobby.h"
 #include "frontend/lobby/lobby_types.h"
+#include "frontend/popup/back_key.h"
+#include "frontend/popup/popup_controller.h"
+#include "frontend/popup/popup_types.h"
 #include "harness/bot.h"
 #include "harness/headless_world.h"
 #include "harness/process_reset.h"
@@ -34,6 +39,7 @@ inline void RegisterAllTypes() {
   RegisterDentistTypes();
   RegisterIntroTypes();
   RegisterLobbyTypes();
+  RegisterFrontendPopupTypes();
 }
 
 class FrontWorld : public ::testing::Test {
@@ -42,6 +48,10 @@ class FrontWorld : public ::testing::Test {
     prefs_ = std::make_unique<harness::ScratchDir>("hp-front-prefs");
     harness::AddProcessReset("front end", [](harness::Launch) {
       Lobby::ResetProcessState();
+      BackKey::Reset();
+      PopupController::popupConfigs.clear();
+      GameManager::SetIsPause(false);
+      GameManager::SetApplicationQuit(false);
       DataInitializer::initialized = false;
     });
     Launch(harness::Launch::Fresh);
@@ -58,6 +68,7 @@ class FrontWorld : public ::testing::Test {
   // first scene loaded. Korean unless English is asked for on a fresh store.
   void Launch(harness::Launch launch, bool english = true) {
     world_.reset();
+    opened_.clear();
     harness::ResetProcessState({launch, prefs_->Path()});
     if (launch == harness::Launch::Fresh) engine::Prefs::Shared().SetInt("language_prefs", english ? 1 : 0);
     engine::native::DesktopPluginOptions plugin;
@@ -91,8 +102,18 @@ class FrontWorld : public ::testing::Test {
   bool Tap(const engine::Component* c, const std::string& what) { return bot_->TapUI(RectOf(c), what); }
 
   Lobby* TheLobby() const { return Find<Lobby>(); }
+  // From the frame after a load, when the lobby has started (its lock starts out open).
   bool WaitUnlocked() {
+    world_->RunFrames(1);
     return bot_->Wait([&] { return TheLobby() && TheLobby()->TouchEnabled(); }, "the lobby taking touches", 10);
+  }
+
+  // The back key pressed and let go, and the frames that see both.
+  void PressBack() {
+    engine::Input::PressKey(engine::Key::Back);
+    world_->RunFrames(1);
+    engine::Input::ReleaseKey(engine::Key::Back);
+    world_->RunFrames(1);
   }
 
   std::unique_ptr<harness::ScratchDir> prefs_;

@@ -3,8 +3,10 @@
 // page, the exit popup and the links out of the game.
 #include <memory>
 
+#include "engine/ref.h"
 #include "engine/resources.h"
 
+class Popup;
 class SettingPanel;
 
 class LobbyUtil {
@@ -21,4 +23,7 @@ class LobbyUtil {
   static void GotoMoreApp();
 
   static inline std::shared_ptr<const engine::Template> settingTemplate;
+
+ private:
+  static inline engine::Ref<Popup> exitPopup_;
 };
