@@ -14,7 +14,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import ambulance_art as art  # noqa: E402
-from scenelib import cast, check, output, sounds, ui  # noqa: E402
+from scenelib import cast, check, exit, output, sounds, ui  # noqa: E402
 from scenelib.scene import (CAST_CLIPS, Res, call, clip_components, flash_object, main_camera, obj,  # noqa: E402
                             particle, ref, start_object)
 
@@ -362,12 +362,8 @@ EFFECTS = {
 
 
 def sound_sheet():
-    s = sounds.Sheet("Ambulance", narration_prefix="ambulance_")
-    s.bgm("bgm_ambulance", "core_theme_alt", volume=0.5)
-    for key, ko, en in NARRATION:
-        s.narration(key, ko, en)
-    for key, (c, loop, volume, overlap) in EFFECTS.items():
-        s.effect(key, c, loop=loop, volume=volume, overlap=overlap)
+    s = sounds.Sheet.of("Ambulance", "ambulance_", ("bgm_ambulance", "core_theme_alt", 0.5), NARRATION, EFFECTS)
+    exit.exit_sounds(s)
     return s
 
 
@@ -379,7 +375,7 @@ def main():
     written += output.write("resources/Data/AmbulanceData.json", DATA)
     written += sound_sheet().write("Ambulance", "ambulance",
                                    "The ambulance's narration: the crew Tumbel and Wexo and the four patients.")
-    written += output.write("scenes/Ambulance.json", check.document("Ambulance", scene()))
+    written += output.write("scenes/Ambulance.json", check.document("Ambulance", exit.add_exit_button(scene())))
     print(f"ambulance content: {written} file(s) changed")
 
 

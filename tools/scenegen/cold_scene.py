@@ -283,12 +283,7 @@ EFFECTS = {
 
 
 def sound_sheet():
-    s = sounds.Sheet("Cold", narration_prefix="cold_")
-    s.bgm("bgm_cold", "core_theme_alt", volume=0.5)
-    for key, ko, en in NARRATION:
-        s.narration(key, ko, en)
-    for key, (c, loop, volume, overlap) in EFFECTS.items():
-        s.effect(key, c, loop=loop, volume=volume, overlap=overlap)
+    s = sounds.Sheet.of("Cold", "cold_", ("bgm_cold", "core_theme_alt", 0.5), NARRATION, EFFECTS)
     exit.exit_sounds(s)
     return s
 

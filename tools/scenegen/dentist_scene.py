@@ -377,12 +377,7 @@ EFFECTS = {
 
 
 def sound_sheet():
-    s = sounds.Sheet("Dentist", narration_prefix="dentist_")
-    s.bgm("bgm_dentist", "core_theme_alt", volume=0.5)
-    for key, ko, en in NARRATION:
-        s.narration(key, ko, en)
-    for key, (c, loop, volume, overlap) in EFFECTS.items():
-        s.effect(key, c, loop=loop, volume=volume, overlap=overlap)
+    s = sounds.Sheet.of("Dentist", "dentist_", ("bgm_dentist", "core_theme_alt", 0.5), NARRATION, EFFECTS)
     exit.exit_sounds(s)
     return s
 

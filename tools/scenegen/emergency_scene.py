@@ -396,12 +396,7 @@ EFFECTS = {
 
 
 def sound_sheet():
-    s = sounds.Sheet("Emergency", narration_prefix="emergency_")
-    s.bgm("bgm_emergency", "core_theme", volume=0.5)
-    for key, ko, en in NARRATION:
-        s.narration(key, ko, en)
-    for key, (c, loop, volume, overlap) in EFFECTS.items():
-        s.effect(key, c, loop=loop, volume=volume, overlap=overlap)
+    s = sounds.Sheet.of("Emergency", "emergency_", ("bgm_emergency", "core_theme", 0.5), NARRATION, EFFECTS)
     exit.exit_sounds(s)
     return s
 

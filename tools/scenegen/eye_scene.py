@@ -257,12 +257,7 @@ EFFECTS = {
 
 
 def sound_sheet():
-    s = sounds.Sheet("Eye", narration_prefix="eye_")
-    s.bgm("bgm_eye", "core_theme", volume=0.5)
-    for key, ko, en in NARRATION:
-        s.narration(key, ko, en)
-    for key, (c, loop, volume, overlap) in EFFECTS.items():
-        s.effect(key, c, loop=loop, volume=volume, overlap=overlap)
+    s = sounds.Sheet.of("Eye", "eye_", ("bgm_eye", "core_theme", 0.5), NARRATION, EFFECTS)
     exit.exit_sounds(s)
     return s
 

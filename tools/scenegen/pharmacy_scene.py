@@ -388,8 +388,7 @@ def tones_tsv():
 def sound_sheet():
     s = sounds.Sheet("Pharm", narration_prefix="pharm_")
     s.bgm("bgm_pharm", "core_theme", volume=0.5)
-    for key, ko, en in NARRATION:
-        s.narration(key, ko, en)
+    s.narrations(NARRATION)
     for key, (_, overlap) in EFFECTS.items():
         s.effect(key, clip_of(key), overlap=overlap)
     exit.exit_sounds(s)

@@ -133,12 +133,9 @@ def sound_sheet():
     s = sounds.Sheet("Hospital", narration_prefix="hospital_")
     s.bgm("bgm_hospital", "core_theme", volume=0.45)
     for lines in LINES.values():
-        for key, ko, en in lines:
-            s.narration(key, ko, en)
-    for key, ko, en in SPOKEN:
-        s.narration(key, ko, en)
-    for key, (c, loop, volume, overlap) in EFFECTS.items():
-        s.effect(key, c, loop=loop, volume=volume, overlap=overlap)
+        s.narrations(lines)
+    s.narrations(SPOKEN)
+    s.effects(EFFECTS)
     exit.exit_sounds(s)
     return s
 

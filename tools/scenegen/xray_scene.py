@@ -167,12 +167,8 @@ EFFECTS = {
 
 
 def sound_sheet():
-    s = sounds.Sheet("Xray", narration_prefix="xray_")
-    s.bgm("bgm_xray", "core_theme", volume=0.5)
-    for key, ko, en in NARRATION:
-        s.narration(key, ko, en)
-    for key, (c, loop, volume, overlap) in EFFECTS.items():
-        s.effect(key, c, loop=loop, volume=volume, overlap=overlap, kind="UI" if c == "click" else "Effect")
+    s = sounds.Sheet.of("Xray", "xray_", ("bgm_xray", "core_theme", 0.5), NARRATION, EFFECTS,
+                        kind_of=lambda clip: "UI" if clip == "click" else "Effect")
     exit.exit_sounds(s)
     return s
 

@@ -27,6 +27,7 @@
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/time.h"
+#include "frontend/popup/popup_types.h"
 #include "harness/headless_world.h"
 #include "harness/scratch_dir.h"
 #include "scene/scene_types.h"
@@ -38,6 +39,7 @@ inline void RegisterAllTypes() {
   RegisterCoreTypes();
   RegisterSceneTypes();
   RegisterAmbulanceTypes();
+  RegisterFrontendPopupTypes();  // every department scene carries the exit button
 }
 
 class AmbulanceWorld : public ::testing::Test {
