@@ -194,6 +194,11 @@ LOBBY = "Lobby"
 CANVAS = f"{LOBBY}/Canvas"
 
 
+def link_picture(button, image_type):
+    """The promotion server's picture for a link button, shown on the button's own image."""
+    return {"ImageUrlButton": {"image": ref(f"{CANVAS}/MainMenu/{button}", "Image"), "imageType": image_type}}
+
+
 def main_menu():
     return obj("MainMenu", [ui.rect((0, 0), (0, 0), "stretch")], [
         ui.image("Hospital", R.sprite("hospital"), (0, -40), (560, 480)),
@@ -210,9 +215,11 @@ def main_menu():
                   components=[{"BackKey": {"action": [call(LOBBY, "Lobby", "OpenExitAppPopup")]}}]),
         ui.button("MoreAppV2Button", R.sprite("round_apps"), [call(LOBBY, "Lobby", "GotoMoreAppV2")],
                   (-200, 90), (104, 104), "bottom_right",
+                  components=[link_picture("MoreAppV2Button", "moreImageType")],
                   children=[word("Caption", "lobby_more_apps", (0, -72), (200, 44), font_size=26)]),
         ui.button("YoutubeButton", R.sprite("round_video"), [call(LOBBY, "Lobby", "GotoYoutube")],
                   (-80, 90), (104, 104), "bottom_right",
+                  components=[link_picture("YoutubeButton", "youtubeImageType")],
                   children=[word("Caption", "lobby_channel", (0, -72), (200, 44), font_size=26)]),
         ui.button("MoreAppButton", R.sprite("round_apps"), [call(LOBBY, "Lobby", "GotoMoreApp")],
                   (80, 90), (90, 90), "bottom_left", active=False),

@@ -6,6 +6,7 @@
 #include "core/util/util.h"
 #include "engine/prefs.h"
 #include "engine/tween/tween_manager.h"
+#include "frontend/server/server_manager_v2.h"
 #include "scene/flow/scene_load_manager.h"
 
 using Vorlin::Module::Native::NativeManager;
@@ -24,7 +25,10 @@ void IntroVideo::OnStart() {
   const EScene target = TargetScene();
   // Nothing goes out before the player has agreed to the privacy policy: the connectivity probe
   // waits for a launch with consent.
-  if (target == EScene::Lobby) StartRoutine(Util::CCheckInternetConnection(nullptr));
+  if (target == EScene::Lobby) {
+    StartRoutine(Util::CCheckInternetConnection(nullptr));
+    Vorlin::Module::Server::ServerManagerV2::CreateIfConsented();
+  }
   SceneLoadManager::Instance()->LoadSceneAsync(target, false, nullptr);
   NativeManager::NativeBridge()->ShowIntroVideo();
 }

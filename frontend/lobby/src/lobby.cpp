@@ -15,6 +15,7 @@
 #include "frontend/lobby/lobby_util.h"
 #include "frontend/lobby/setting_panel.h"
 #include "frontend/popup/back_key.h"
+#include "frontend/server/server_manager_v2.h"
 #include "scene/flow/change_scene.h"
 #include "scene/flow/loading.h"
 #include "scene/flow/scene_load_manager.h"
@@ -79,15 +80,18 @@ void Lobby::OnStart() {
     if (!_popupChainStarted) SetTouchEnability(false);
     StartPopupChain();
   }
-  // THE SHOW LOG of the promotion server goes here once its client exists.
+  if (Vorlin::Module::Server::ServerManagerV2::IsExist())
+    Vorlin::Module::Server::ServerManagerV2::Instance()->LogShowRequest(1, 0, 0, 0, "", [](auto) {});
 }
 
 void Lobby::StartPopupChain() {
   if (_popupChainStarted) return;
   _popupChainStarted = true;
-  // THE START-UP POPUP CHAIN starts here and unlocks the lobby when it reports done. There is
-  // no promotion server client yet, so it is done at once, as when the server cannot be reached.
-  SetTouchEnability(true);
+  // The promotion popups after the start-up reply; the lobby takes touches once they are through.
+  engine::Ref<Lobby> self(this);
+  Vorlin::Module::Server::ServerManagerV2::StartChainForLobby([self] {
+    if (self) self->SetTouchEnability(true);
+  });
 }
 
 void Lobby::OnDestroy() {

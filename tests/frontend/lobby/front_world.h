@@ -27,6 +27,7 @@
 #include "frontend/popup/popup_types.h"
 #include "harness/bot.h"
 #include "harness/headless_world.h"
+#include "frontend/server/image_url_button.h"
 #include "harness/process_reset.h"
 #include "harness/scratch_dir.h"
 #include "scene/scene_types.h"
@@ -40,6 +41,7 @@ inline void RegisterAllTypes() {
   RegisterIntroTypes();
   RegisterLobbyTypes();
   RegisterFrontendPopupTypes();
+  RegisterFrontendServerTypes();
 }
 
 class FrontWorld : public ::testing::Test {
