@@ -444,9 +444,14 @@ bool Painter::DrawTurned(const Texture& texture, Rect uv, Vec2 origin, Vec2 righ
       const int nx = std::min(cx + 1, tw - 1);
       const auto* top = reinterpret_cast<const Uint32*>(src + static_cast<size_t>(cy) * srcPitch);
       const auto* bottom = reinterpret_cast<const Uint32*>(src + static_cast<size_t>(std::min(cy + 1, th - 1)) * srcPitch);
-      const Uint32 wx = Uint32(cfx >> 8) & 255, wy = Uint32(cfy >> 8) & 255;
-      Uint32 p = lerp(lerp(top[cx], top[nx], wx), lerp(bottom[cx], bottom[nx], wx), wy);
-      if (!white) {
+      const Uint32 a = top[cx], b = top[nx], d = bottom[cx], e = bottom[nx];
+      // Flat areas (most of a shape) need no blending: all four texels are the same.
+      Uint32 p = a;
+      if (a != b || a != d || a != e) {
+        const Uint32 wx = Uint32(cfx >> 8) & 255, wy = Uint32(cfy >> 8) & 255;
+        p = lerp(lerp(a, b, wx), lerp(d, e, wx), wy);
+      }
+      if (!white && p != 0) {
         p = (((p >> 24) * ta) >> 8) << 24 | ((((p >> 16) & 255) * tr) >> 8) << 16 |
             ((((p >> 8) & 255) * tg) >> 8) << 8 | (((p & 255) * tb) >> 8);
       }
