@@ -378,7 +378,10 @@ bool Painter::DrawTurned(const Texture& texture, Rect uv, Vec2 origin, Vec2 righ
   box.w = int(std::ceil(maxX)) - box.x;
   box.h = int(std::ceil(maxY)) - box.y;
   if (!SDL_IntersectRect(&box, &limit, &box)) return true;
-  if (!EnsureScratch(box.w, box.h)) return false;
+  // An off-screen target in the copy's own format is blended into directly (as SDL's blit
+  // would); otherwise the part goes through the scratch and one blended copy.
+  const bool direct = blendInPlace_ && surface_ && surface_->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(surface_);
+  if (!direct && !EnsureScratch(box.w, box.h)) return false;
 
   const int tw = texture.Width(), th = texture.Height();
   // Texel rectangle (top-down rows) the quad shows.
@@ -392,7 +395,11 @@ bool Painter::DrawTurned(const Texture& texture, Rect uv, Vec2 origin, Vec2 righ
   if (SDL_LockTexture(uploaded, nullptr, &srcPixels, &srcPitch) != 0) return false;
   void* dstPixels = nullptr;
   int dstPitch = 0;
-  if (SDL_LockTexture(scaleScratch_, nullptr, &dstPixels, &dstPitch) != 0) {
+  if (direct) {
+    SDL_RenderFlush(renderer_);  // what is queued lies under the part
+    dstPitch = surface_->pitch;
+    dstPixels = static_cast<uint8_t*>(surface_->pixels) + static_cast<size_t>(box.y) * dstPitch + box.x * 4;
+  } else if (SDL_LockTexture(scaleScratch_, nullptr, &dstPixels, &dstPitch) != 0) {
     SDL_UnlockTexture(uploaded);
     return false;
   }
@@ -425,16 +432,24 @@ bool Painter::DrawTurned(const Texture& texture, Rect uv, Vec2 origin, Vec2 righ
     limit(s0, isx);
     limit(t0, itx);
     const int x0 = std::clamp(int(std::floor(lo)), 0, box.w), x1 = std::clamp(int(std::ceil(hi)), x0, box.w);
-    std::fill(row, row + x0, 0u);
-    std::fill(row + x1, row + box.w, 0u);
+    if (!direct) {
+      std::fill(row, row + x0, 0u);
+      std::fill(row + x1, row + box.w, 0u);
+    }
     // Only the ends of the run can fall outside by rounding; they are checked exactly.
     auto inside = [&](int x) {
       const float sx = s0 + isx * x, tx = t0 + itx * x;
       return sx >= 0 && sx < 1 && tx >= 0 && tx < 1;
     };
     int first = x0, last = x1;
-    while (first < last && !inside(first)) row[first++] = 0;
-    while (last > first && !inside(last - 1)) row[--last] = 0;
+    while (first < last && !inside(first)) {
+      if (!direct) row[first] = 0;
+      ++first;
+    }
+    while (last > first && !inside(last - 1)) {
+      --last;
+      if (!direct) row[last] = 0;
+    }
     const float sFirst = s0 + isx * first, tFirst = t0 + itx * first;
     int fx = int((u0 + sFirst * du - 0.5f) * 65536.0f), fy = int((r0 + tFirst * dr - 0.5f) * 65536.0f);
     const int dfx = int(isx * du * 65536.0f), dfy = int(itx * dr * 65536.0f);
@@ -455,11 +470,28 @@ bool Painter::DrawTurned(const Texture& texture, Rect uv, Vec2 origin, Vec2 righ
         p = (((p >> 24) * ta) >> 8) << 24 | ((((p >> 16) & 255) * tr) >> 8) << 16 |
             ((((p >> 8) & 255) * tg) >> 8) << 8 | (((p & 255) * tb) >> 8);
       }
-      row[x] = p;
+      if (!direct) {
+        row[x] = p;
+        continue;
+      }
+      // SDL's blend: colour towards the source by its alpha, alpha = sa + da * (255 - sa) / 256.
+      const Uint32 alpha = p >> 24;
+      if (alpha == 255) {
+        row[x] = p;
+      } else if (alpha != 0) {
+        const Uint32 dp = row[x];
+        const Uint32 s1 = p & 0xFF00FFu, d1 = dp & 0xFF00FFu;
+        const Uint32 rb = (d1 + ((s1 - d1) * alpha >> 8)) & 0xFF00FFu;
+        const Uint32 s2 = p & 0xFF00u, d2 = dp & 0xFF00u;
+        const Uint32 g = (d2 + ((s2 - d2) * alpha >> 8)) & 0xFF00u;
+        const Uint32 da = alpha + ((dp >> 24) * (alpha ^ 0xFFu) >> 8);
+        row[x] = rb | g | (da << 24);
+      }
     }
   }
-  SDL_UnlockTexture(scaleScratch_);
   SDL_UnlockTexture(uploaded);
+  if (direct) return true;
+  SDL_UnlockTexture(scaleScratch_);
   SDL_SetTextureColorMod(scaleScratch_, 255, 255, 255);
   SDL_SetTextureAlphaMod(scaleScratch_, 255);
   const SDL_Rect area{0, 0, box.w, box.h};
