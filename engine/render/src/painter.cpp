@@ -403,6 +403,29 @@ bool Painter::DrawTurned(const Texture& texture, Rect uv, Vec2 origin, Vec2 righ
     SDL_UnlockTexture(uploaded);
     return false;
   }
+  // Blocks of nothing are skipped without reading their texels (most of a turned part's box).
+  auto copy = std::find_if(texture.gpu_.begin(), texture.gpu_.end(),
+                           [&](const Texture::GpuCopy& g) { return g.handle == uploaded; });
+  if (copy == texture.gpu_.end()) {
+    SDL_UnlockTexture(uploaded);
+    if (!direct) SDL_UnlockTexture(scaleScratch_);
+    return false;
+  }
+  const int blockCols = (tw + 7) >> 3, blockRows = (th + 7) >> 3;
+  if (copy->emptyVersion != copy->version || copy->emptyBlocks.size() != size_t(blockCols) * blockRows) {
+    copy->emptyBlocks.assign(size_t(blockCols) * blockRows, 1);
+    for (int y = 0; y < th; ++y) {
+      const auto* texels = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(srcPixels) + size_t(y) * srcPitch);
+      for (int x = 0; x < tw; ++x) {
+        if (texels[x] == 0) continue;
+        // A texel counts for its own block and, as the next row or column, for those before.
+        for (int by = std::max(0, (y - 1) >> 3); by <= (y >> 3); ++by)
+          for (int bx = std::max(0, (x - 1) >> 3); bx <= (x >> 3); ++bx) copy->emptyBlocks[size_t(by) * blockCols + bx] = 0;
+      }
+    }
+    copy->emptyVersion = copy->version;
+  }
+  const uint8_t* emptyBlocks = copy->emptyBlocks.data();
   // Inverse map from a pixel centre to (s, t), stepped along each row; texel coordinates in
   // 16.16 fixed point, half a texel back so the four around the sample are blended.
   const float isx = ev.y / det, isy = -ev.x / det, itx = -eu.y / det, ity = eu.x / det;
@@ -456,6 +479,10 @@ bool Painter::DrawTurned(const Texture& texture, Rect uv, Vec2 origin, Vec2 righ
     for (int x = first; x < last; ++x, fx += dfx, fy += dfy) {
       const int cfx = std::clamp(fx, 0, lastX), cfy = std::clamp(fy, 0, lastY);
       const int cx = cfx >> 16, cy = cfy >> 16;
+      if (emptyBlocks[size_t(cy >> 3) * blockCols + (cx >> 3)]) {
+        if (!direct) row[x] = 0;
+        continue;
+      }
       const int nx = std::min(cx + 1, tw - 1);
       const auto* top = reinterpret_cast<const Uint32*>(src + static_cast<size_t>(cy) * srcPitch);
       const auto* bottom = reinterpret_cast<const Uint32*>(src + static_cast<size_t>(std::min(cy + 1, th - 1)) * srcPitch);

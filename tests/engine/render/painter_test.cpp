@@ -309,6 +309,30 @@ TEST(Painter, TurnedPartsBlendedInPlaceMatchTheCopiedOnes) {
   EXPECT_GT(painted, 500);  // the parts did land
 }
 
+TEST(Painter, TurnedPartsFilterLoneTexelsOnEveryBlockEdge) {
+  // Empty stretches of a texture are skipped in blocks; a texel on a block's edge must blend
+  // into the pixels around it just as one in the middle of a block does (the same picture,
+  // moved by whole texels).
+  auto paint = [](int at) {
+    auto tex = Texture::Create(24, 24, {0, 0, 0, 0});
+    tex->SetPixel(at, at, {255, 255, 255, 255});
+    tex->Apply();
+    auto sprite = Sprite::Create(tex, {0.5f, 0.5f}, 1);
+    auto painter = Painter::CreateOffscreen(120, 120);
+    painter->Clear(Color::Black());
+    painter->DrawSprite(*sprite, Affine2{5, 0, 0, -5, 60, 60} * Affine2::Rotation(180), Color::White());
+    std::vector<int> values;  // the lit pixels in reading order
+    const Image out = painter->ReadPixels();
+    for (int y = 0; y < out.height; ++y)
+      for (int x = 0; x < out.width; ++x)
+        if (out.At(x, y).r) values.push_back(out.At(x, y).r);
+    return values;
+  };
+  const std::vector<int> middle = paint(3);
+  ASSERT_GT(middle.size(), 9u);
+  for (int at : {7, 8, 15, 16}) EXPECT_EQ(paint(at), middle) << at;
+}
+
 TEST(Painter, TexturesAndPaintersMayEndInEitherOrder) {
   // Under the sanitizers these catch a texture freeing its copy through a dead renderer, and
   // a painter leaving a live texture pointing at a freed copy.

@@ -104,6 +104,10 @@ class Texture {
     // The last size asked for that had no copy, since when it has been asked for every frame.
     uint64_t missFrame = 0, missSince = 0;
     int missKey[6] = {};
+    // Per 8x8 texel block (SDL rows): 1 when it and the next row and column are all zero, so
+    // filtering anywhere in it gives nothing.
+    std::vector<uint8_t> emptyBlocks;
+    uint64_t emptyVersion = 0;
   };
 
   struct BlockChange {
