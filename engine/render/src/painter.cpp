@@ -426,6 +426,13 @@ bool Painter::DrawTurned(const Texture& texture, Rect uv, Vec2 origin, Vec2 righ
     copy->emptyVersion = copy->version;
   }
   const uint8_t* emptyBlocks = copy->emptyBlocks.data();
+  // Only the rows and columns of texels around non-empty blocks can give anything: the run of
+  // each row is cut to them too (a texel of margin for the clamped edges).
+  int bx0 = blockCols, bx1 = -1, by0 = blockRows, by1 = -1;
+  for (int by = 0; by < blockRows; ++by)
+    for (int bx = 0; bx < blockCols; ++bx)
+      if (!emptyBlocks[size_t(by) * blockCols + bx])
+        bx0 = std::min(bx0, bx), bx1 = std::max(bx1, bx), by0 = std::min(by0, by), by1 = std::max(by1, by);
   // Inverse map from a pixel centre to (s, t), stepped along each row; texel coordinates in
   // 16.16 fixed point, half a texel back so the four around the sample are blended.
   const float isx = ev.y / det, isy = -ev.x / det, itx = -eu.y / det, ity = eu.x / det;
@@ -443,17 +450,27 @@ bool Painter::DrawTurned(const Texture& texture, Rect uv, Vec2 origin, Vec2 righ
     const float s0 = isx * px + isy * py, t0 = itx * px + ity * py;
     // The part of the row inside the quad: where both s and t are in [0, 1).
     float lo = 0, hi = float(box.w);
-    auto limit = [&](float v0, float dv) {
+    auto limit = [&](float v0, float dv, float from, float to) {
       if (std::fabs(dv) < 1e-12f) {
-        if (v0 < 0 || v0 >= 1) hi = lo;
+        if (v0 < from || v0 >= to) hi = lo;
         return;
       }
-      const float a = -v0 / dv, b = (1 - v0) / dv;
+      const float a = (from - v0) / dv, b = (to - v0) / dv;
       lo = std::max(lo, std::min(a, b));
       hi = std::min(hi, std::max(a, b));
     };
-    limit(s0, isx);
-    limit(t0, itx);
+    limit(s0, isx, 0, 1);
+    limit(t0, itx, 0, 1);
+    if (bx1 < 0) {
+      hi = lo;
+    } else {
+      auto span = [&](float v0, float dv, float start, float step, int first, int last) {
+        const float a = (first * 8 - 0.5f - start) / step, b = ((last + 1) * 8 + 1.5f - start) / step;
+        limit(v0, dv, std::min(a, b), std::max(a, b));
+      };
+      span(s0, isx, u0, du, bx0, bx1);
+      span(t0, itx, r0, dr, by0, by1);
+    }
     const int x0 = std::clamp(int(std::floor(lo)), 0, box.w), x1 = std::clamp(int(std::ceil(hi)), x0, box.w);
     if (!direct) {
       std::fill(row, row + x0, 0u);
