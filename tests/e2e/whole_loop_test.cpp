@@ -1,0 +1,127 @@
+// The whole game, played by touch: from the hospital story through every department and back to
+// the story, in Korean once and in English once. Each scene is played by its department's bot from
+// its load to its hand-over; the test checks that the next scene takes over (its own steps there,
+// the last scene's gone) and that no scene logs a content error on the way.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/app_types.h"
+#include "core/data_initializer.h"
+#include "core/native/admob_controller.h"
+#include "engine/clock.h"
+#include "engine/native/bridge.h"
+#include "engine/native/desktop_plugin.h"
+#include "engine/native/fake_plugin.h"
+#include "engine/prefs.h"
+#include "engine/resources.h"
+#include "engine/scene.h"
+#include "engine/time.h"
+#include "harness/headless_world.h"
+#include "harness/scratch_dir.h"
+#include "support/loop_bot.h"
+
+namespace {
+
+struct Language {
+  const char* name;
+  int prefs;  // "language_prefs": 0 Korean, 1 English
+};
+void PrintTo(const Language& l, std::ostream* os) { *os << l.name; }
+
+class WholeLoopTest : public ::testing::TestWithParam<Language> {
+ protected:
+  void SetUp() override {
+    engine::Prefs::SetDirectory(scratch_.Path() / "prefs");
+    engine::Prefs::Shared().SetInt("language_prefs", GetParam().prefs);
+    DataInitializer::initialized = false;
+    // The advertising policy's clock moves with the game.
+    engine::Clock::SetSource([] {
+      return WallReadingOfLocalTicks(kStartTicks + int64_t(engine::Time::GameTimePrecise() * kTicksPerSecond), 0);
+    });
+    plugin_ =
+        engine::native::FakePlugin::InstallFor({engine::native::kUtilClass, engine::native::kAdManagerClass});
+    plugin_->On("showInterstitial").Sends("AndroidManager", "ClosedInterstitial");
+
+    // A department this build has no bot for gets an empty stand-in, first among the roots, so the
+    // scene before it still hands over to something and the loop goes on after it.
+    harness::HeadlessWorldOptions options;
+    options.contentRoots = {scratch_.Path() / "content"};
+    for (const auto& root : engine::Resources::ContentRoots()) options.contentRoots.push_back(root);
+    std::filesystem::create_directories(scratch_.Path() / "content" / "scenes");
+    for (std::string_view scene : loop_test::kLoop) {
+      if (loop_test::HasBot(scene)) continue;
+      std::ofstream(scratch_.Path() / "content" / "scenes" / (std::string(scene) + ".json"))
+          << R"({"objects": [{"name": ")" << scene << R"(StandIn"}]})";
+    }
+    options.seed = 5;
+    options.registerTypes = app::RegisterAppTypes;  // every type the game itself registers
+    world_ = std::make_unique<harness::HeadlessWorld>(options);
+    loop_test::ResetChoices();
+  }
+
+  void TearDown() override {
+    world_.reset();
+    engine::native::Bridge::Unregister(engine::native::kUtilClass);
+    engine::native::Bridge::Unregister(engine::native::kAdManagerClass);
+    engine::Clock::Reset();
+    DataInitializer::initialized = false;
+    loop_test::ResetChoices();
+  }
+
+  static std::string ActiveScene() { return engine::SceneManager::ActiveSceneName(); }
+
+  static constexpr int64_t kStartTicks = LocalTicks(1'800'000'000, 0, 0);
+
+  harness::ScratchDir scratch_{"whole-loop"};
+  std::shared_ptr<engine::native::FakePlugin> plugin_;
+  std::unique_ptr<harness::HeadlessWorld> world_;
+};
+
+TEST_P(WholeLoopTest, EveryDepartmentByTouchFromTheHospitalStoryBackToIt) {
+  world_->Log().Clear();
+  ASSERT_TRUE(world_->LoadScene("Hospital"));
+  std::vector<std::string> missing;
+  for (std::string_view scene : loop_test::kLoop) {
+    const std::string name(scene), next(loop_test::NextScene(scene));
+    SCOPED_TRACE(name);
+    ASSERT_EQ(ActiveScene(), name);
+    if (!loop_test::HasBot(scene)) {
+      // The leg is broken here: the loop goes on from the scene after the stand-in.
+      missing.push_back(name);
+      ASSERT_TRUE(world_->LoadScene(next));
+      continue;
+    }
+    ASSERT_TRUE(loop_test::Present(scene)) << name << " opened without its steps";
+    const size_t errors = world_->Log().Errors().size();
+    const float start = engine::Time::UnscaledTime();
+    ASSERT_TRUE(loop_test::PlayScene(*world_, scene)) << name << " was not played to its hand-over";
+    RecordProperty(name + "_game_seconds", std::to_string(engine::Time::UnscaledTime() - start));
+    ASSERT_EQ(ActiveScene(), next);
+    // The next scene is built from its own content, and nothing of this one is left running.
+    EXPECT_FALSE(loop_test::Present(scene)) << name << " is still in the world after handing over";
+    if (loop_test::HasBot(next)) {
+      EXPECT_TRUE(world_->RunUntil([&] { return loop_test::Present(next); }, 5, next + "'s steps"));
+    }
+    EXPECT_EQ(world_->Log().Errors().size(), errors) << name << " logged errors:\n" << world_->Log().Dump();
+  }
+  // Back in the story, which starts over as on a first visit.
+  world_->RunSeconds(3);
+  EXPECT_EQ(ActiveScene(), "Hospital");
+  EXPECT_TRUE(world_->Log().Errors().empty()) << world_->Log().Dump();
+  if (!missing.empty()) {
+    std::string names;
+    for (const auto& m : missing) names += (names.empty() ? "" : ", ") + m;
+    GTEST_SKIP() << "the loop is not closed: no bot for " << names
+                 << " in this build; the legs before and after it were played";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WholeLoopTest,
+                         ::testing::Values(Language{"Korean", 0}, Language{"English", 1}),
+                         [](const ::testing::TestParamInfo<Language>& info) { return info.param.name; });
+
+}  // namespace
