@@ -1,10 +1,12 @@
 // The whole game, played by touch: from the hospital story through every department and back to
 // the story, in Korean once and in English once. Each scene is played by its department's bot from
 // its load to its hand-over; the test checks that the next scene takes over (its own steps there,
-// the last scene's gone) and that no scene logs a content error on the way.
+// the last scene's gone), that each scene speaks in the chosen language, and that no scene logs a
+// content error on the way.
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,6 +76,27 @@ class WholeLoopTest : public ::testing::TestWithParam<Language> {
 
   static std::string ActiveScene() { return engine::SceneManager::ActiveSceneName(); }
 
+  // The scene's own narration among the clips played from `from` on (its clips are named after
+  // the department, "_en" for the English recording): some was heard, all in the run's language.
+  void ExpectNarrationInLanguage(std::string_view scene, size_t from) {
+    static const std::map<std::string_view, std::string> kPrefix = {
+        {"Hospital", "hospital_"}, {"Dentist", "dentist_"}, {"Eye", "eye_"},   {"Skin", "skin_"},
+        {"Pharm", "pharm_"},       {"Xray", "xray_"},       {"Cold", "cold_"}, {"Ambulance", "ambulance_"},
+        {"Emergency", "emergency_"}};
+    const std::vector<std::string> played = world_->Sounds().Played();
+    int heard = 0;
+    std::vector<std::string> wrong;
+    for (size_t i = from; i < played.size(); ++i) {
+      std::string clip = played[i];
+      if (const auto slash = clip.find_last_of('/'); slash != std::string::npos) clip = clip.substr(slash + 1);
+      if (clip.rfind(kPrefix.at(scene), 0) != 0) continue;
+      ++heard;
+      if (clip.ends_with("_en") != (GetParam().prefs == 1)) wrong.push_back(clip);
+    }
+    EXPECT_GT(heard, 0) << scene << " said nothing";
+    EXPECT_TRUE(wrong.empty()) << scene << " spoke in the other language: " << ::testing::PrintToString(wrong);
+  }
+
   static constexpr int64_t kStartTicks = LocalTicks(1'800'000'000, 0, 0);
 
   harness::ScratchDir scratch_{"whole-loop"};
@@ -98,8 +121,10 @@ TEST_P(WholeLoopTest, EveryDepartmentByTouchFromTheHospitalStoryBackToIt) {
     ASSERT_TRUE(loop_test::Present(scene)) << name << " opened without its steps";
     const size_t errors = world_->Log().Errors().size();
     const float start = engine::Time::UnscaledTime();
+    const size_t sounds = world_->Sounds().Played().size();
     ASSERT_TRUE(loop_test::PlayScene(*world_, scene)) << name << " was not played to its hand-over";
     RecordProperty(name + "_game_seconds", std::to_string(engine::Time::UnscaledTime() - start));
+    ExpectNarrationInLanguage(scene, sounds);
     ASSERT_EQ(ActiveScene(), next);
     // The next scene is built from its own content, and nothing of this one is left running.
     EXPECT_FALSE(loop_test::Present(scene)) << name << " is still in the world after handing over";
