@@ -5,8 +5,10 @@
 // content error on the way.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,13 +78,31 @@ class WholeLoopTest : public ::testing::TestWithParam<Language> {
 
   static std::string ActiveScene() { return engine::SceneManager::ActiveSceneName(); }
 
-  // The scene's own narration among the clips played from `from` on (its clips are named after
-  // the department, "_en" for the English recording): some was heard, all in the run's language.
+  // Every narration key of the game, from the departments' line tables.
+  static const std::set<std::string>& NarrationKeys() {
+    static const std::set<std::string> keys = [] {
+      std::set<std::string> out;
+      for (const auto& file : std::filesystem::directory_iterator(HP_NARRATION_DIR)) {
+        if (file.path().extension() != ".tsv") continue;
+        std::ifstream in(file.path());
+        for (std::string line; std::getline(in, line);) {
+          if (line.empty() || line[0] == '#') continue;
+          out.insert(line.substr(0, line.find('\t')));
+        }
+      }
+      return out;
+    }();
+    return keys;
+  }
+
+  // The scene's own narration among the clips played from `from` on (a line's clip is its key,
+  // with "_en" for the English recording): some was heard, none in the other language.
   void ExpectNarrationInLanguage(std::string_view scene, size_t from) {
     static const std::map<std::string_view, std::string> kPrefix = {
         {"Hospital", "hospital_"}, {"Dentist", "dentist_"}, {"Eye", "eye_"},   {"Skin", "skin_"},
         {"Pharm", "pharm_"},       {"Xray", "xray_"},       {"Cold", "cold_"}, {"Ambulance", "ambulance_"},
         {"Emergency", "emergency_"}};
+    const bool english = GetParam().prefs == 1;
     const std::vector<std::string> played = world_->Sounds().Played();
     int heard = 0;
     std::vector<std::string> wrong;
@@ -90,10 +110,12 @@ class WholeLoopTest : public ::testing::TestWithParam<Language> {
       std::string clip = played[i];
       if (const auto slash = clip.find_last_of('/'); slash != std::string::npos) clip = clip.substr(slash + 1);
       if (clip.rfind(kPrefix.at(scene), 0) != 0) continue;
-      ++heard;
-      if (clip.ends_with("_en") != (GetParam().prefs == 1)) wrong.push_back(clip);
+      const bool enLine = clip.ends_with("_en") && NarrationKeys().count(clip.substr(0, clip.size() - 3));
+      const bool koLine = NarrationKeys().count(clip) > 0;
+      if (enLine == english && koLine != english) ++heard;
+      if (enLine != english && koLine == english) wrong.push_back(clip);
     }
-    EXPECT_GT(heard, 0) << scene << " said nothing";
+    EXPECT_GT(heard, 0) << scene << " said nothing in " << GetParam().name;
     EXPECT_TRUE(wrong.empty()) << scene << " spoke in the other language: " << ::testing::PrintToString(wrong);
   }
 
