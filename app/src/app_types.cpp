@@ -2,6 +2,7 @@
 
 #include "app/demo_draggable.h"
 #include "app/demo_shelf.h"
+#include "ambulance/ambulance_types.h"
 #include "core/core_types.h"
 #include "cold/cold_types.h"
 #include "dentist/dentist_types.h"
@@ -11,6 +12,7 @@
 #include "pharmacy/pharmacy_types.h"
 #include "emergency/emergency_types.h"
 #include "engine/platform/modules.h"
+#include "frontend/popup/popup_types.h"
 #include "scene/scene_types.h"
 #include "xray/xray_types.h"
 
@@ -28,6 +30,8 @@ void RegisterAppTypes() {
   RegisterXrayTypes();
   RegisterColdTypes();
   RegisterEmergencyTypes();
+  RegisterAmbulanceTypes();
+  RegisterFrontendPopupTypes();
   engine::Registry::Register<DemoDraggable>("DemoDraggable");
   engine::Registry::Register<DemoShelf>("DemoShelf");
 }

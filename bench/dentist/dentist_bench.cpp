@@ -8,6 +8,7 @@
 #include "dentist/dental_care.h"
 #include "dentist/dentist_lobby.h"
 #include "dentist/dentist_types.h"
+#include "frontend/popup/popup_types.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/native/desktop_plugin.h"
@@ -40,6 +41,7 @@ double Seconds(Clock::time_point since) { return std::chrono::duration<double>(C
 void RegisterAllTypes() {
   RegisterCoreTypes();
   RegisterSceneTypes();
+  RegisterFrontendPopupTypes();  // the scene's exit button
   RegisterDentistTypes();
 }
 

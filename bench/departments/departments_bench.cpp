@@ -3,16 +3,19 @@
 // is under way: the fade-in done, the narration and the attention pulses running.
 //
 // A department joins by adding its scene name to kScenes. The pharmacy's frame is also measured
-// while its shelf scrolls.
+// while its shelf scrolls, the ambulance's during its drive.
+#include "ambulance/ambulance_drive.h"
 #include "app/app_types.h"
 #include "core/data_initializer.h"
 #include "engine/log.h"
 #include "engine/native/desktop_plugin.h"
 #include "engine/native/fake_plugin.h"
+#include "engine/game_object.h"
 #include "engine/prefs.h"
 #include "frame_budget.h"
 #include "harness/headless_world.h"
 #include "harness/scratch_dir.h"
+#include "scene/flash/swf_clip_effects.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,7 +26,8 @@
 
 namespace {
 
-constexpr std::array kScenes = {"Hospital", "Dentist", "Eye", "Skin", "Pharm", "Xray", "Cold", "Emergency"};
+constexpr std::array kScenes = {"Hospital", "Dentist", "Eye", "Skin", "Pharm", "Xray", "Cold", "Ambulance",
+                                "Emergency"};
 
 // Game seconds a scene runs after its load before its frames count as typical.
 constexpr float kSettleSeconds = 4;
@@ -115,6 +119,31 @@ void BM_ShelfScrollFrame(benchmark::State& state) {
   clock.Report(state);
 }
 BENCHMARK(BM_ShelfScrollFrame)->Name("BM_ShelfScrollFrame/Pharm")->Unit(benchmark::kMillisecond);
+
+// The ambulance's typical frame is its drive: cars spawned on both lanes, the road scrolling, and
+// the ghost trail behind the ambulance as during a boost.
+void BM_DriveFrame(benchmark::State& state) {
+  BenchWorld& w = World();
+  auto driving = [] {
+    auto* drive = engine::GameObject::FindObjectOfType<AmbulanceDrive>(true);
+    return drive && drive->IsActiveAndEnabled() ? drive : nullptr;
+  };
+  if (!w.world->LoadScene("Ambulance") || !w.world->RunUntil([&] { return driving() != nullptr; }, 40, "the drive")) {
+    state.SkipWithError("the ambulance's drive did not start");
+    return;
+  }
+  w.world->RunSeconds(2);  // the first cars are on the road
+  AmbulanceDrive* drive = driving();
+  if (drive && drive->motionClip) drive->motionClip->isOn = true;
+  bench::BudgetClock clock;
+  for (auto _ : state) {
+    clock.Start();
+    w.world->RunFrames(1);
+    clock.Stop();
+  }
+  clock.Report(state);
+}
+BENCHMARK(BM_DriveFrame)->Name("BM_DriveFrame/Ambulance")->Unit(benchmark::kMillisecond);
 
 const bool registered = [] {
   for (const char* scene : kScenes) {

@@ -21,6 +21,7 @@
 #include "engine/time.h"
 #include "eye/eye_lobby.h"
 #include "eye/eye_types.h"
+#include "frontend/popup/popup_types.h"
 #include "harness/headless_world.h"
 #include "harness/scratch_dir.h"
 #include "pharmacy/pharmacy_types.h"
@@ -56,6 +57,7 @@ class HandOverTest : public ::testing::Test {
     options.registerTypes = [] {
       RegisterCoreTypes();
       RegisterSceneTypes();
+      RegisterFrontendPopupTypes();  // every department scene carries the exit button
       RegisterStoryTypes();
       RegisterDentistTypes();
       RegisterEyeTypes();

@@ -9,23 +9,14 @@
 #include <fstream>
 #include <map>
 #include <set>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/app_types.h"
-#include "core/data_initializer.h"
-#include "core/native/admob_controller.h"
-#include "engine/clock.h"
-#include "engine/native/bridge.h"
-#include "engine/native/desktop_plugin.h"
-#include "engine/native/fake_plugin.h"
-#include "engine/prefs.h"
-#include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/time.h"
+#include "harness/department_world.h"
 #include "harness/headless_world.h"
-#include "harness/scratch_dir.h"
 #include "support/loop_bot.h"
 
 namespace {
@@ -36,43 +27,21 @@ struct Language {
 };
 void PrintTo(const Language& l, std::ostream* os) { *os << l.name; }
 
-class WholeLoopTest : public ::testing::TestWithParam<Language> {
+class WholeLoopTest : public harness::DepartmentWorld, public ::testing::WithParamInterface<Language> {
  protected:
   void SetUp() override {
-    engine::Prefs::SetDirectory(scratch_.Path() / "prefs");
-    engine::Prefs::Shared().SetInt("language_prefs", GetParam().prefs);
-    DataInitializer::initialized = false;
-    // The advertising policy's clock moves with the game.
-    engine::Clock::SetSource([] {
-      return WallReadingOfLocalTicks(kStartTicks + int64_t(engine::Time::GameTimePrecise() * kTicksPerSecond), 0);
-    });
-    plugin_ =
-        engine::native::FakePlugin::InstallFor({engine::native::kUtilClass, engine::native::kAdManagerClass});
-    plugin_->On("showInterstitial").Sends("AndroidManager", "ClosedInterstitial");
-
-    // A department this build has no bot for gets an empty stand-in, first among the roots, so the
-    // scene before it still hands over to something and the loop goes on after it.
-    harness::HeadlessWorldOptions options;
-    options.contentRoots = {scratch_.Path() / "content"};
-    for (const auto& root : engine::Resources::ContentRoots()) options.contentRoots.push_back(root);
-    std::filesystem::create_directories(scratch_.Path() / "content" / "scenes");
+    StartDepartment("whole-loop", GetParam().prefs);
+    // A department this build has no bot for gets an empty stand-in, so the scene before it still
+    // hands over to something and the loop goes on after it.
     for (std::string_view scene : loop_test::kLoop) {
-      if (loop_test::HasBot(scene)) continue;
-      std::ofstream(scratch_.Path() / "content" / "scenes" / (std::string(scene) + ".json"))
-          << R"({"objects": [{"name": ")" << scene << R"(StandIn"}]})";
+      if (!loop_test::HasBot(scene)) WriteStandIn(scene, std::string(scene) + "StandIn");
     }
-    options.seed = 5;
-    options.registerTypes = app::RegisterAppTypes;  // every type the game itself registers
-    world_ = std::make_unique<harness::HeadlessWorld>(options);
+    OpenWorld(5, app::RegisterAppTypes);  // every type the game itself registers
     loop_test::ResetChoices();
   }
 
   void TearDown() override {
-    world_.reset();
-    engine::native::Bridge::Unregister(engine::native::kUtilClass);
-    engine::native::Bridge::Unregister(engine::native::kAdManagerClass);
-    engine::Clock::Reset();
-    DataInitializer::initialized = false;
+    harness::DepartmentWorld::TearDown();
     loop_test::ResetChoices();
   }
 
@@ -119,11 +88,6 @@ class WholeLoopTest : public ::testing::TestWithParam<Language> {
     EXPECT_TRUE(wrong.empty()) << scene << " spoke in the other language: " << ::testing::PrintToString(wrong);
   }
 
-  static constexpr int64_t kStartTicks = LocalTicks(1'800'000'000, 0, 0);
-
-  harness::ScratchDir scratch_{"whole-loop"};
-  std::shared_ptr<engine::native::FakePlugin> plugin_;
-  std::unique_ptr<harness::HeadlessWorld> world_;
 };
 
 TEST_P(WholeLoopTest, EveryDepartmentByTouchFromTheHospitalStoryBackToIt) {

@@ -9,7 +9,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import cold_art as art  # noqa: E402
-from scenelib import cast, check, output, sounds, ui  # noqa: E402
+from scenelib import cast, check, exit, output, sounds, ui  # noqa: E402
 from scenelib.scene import Res, flash_object, main_camera, obj, particle, ref, start_object  # noqa: E402
 
 R = Res("cold/")
@@ -283,12 +283,8 @@ EFFECTS = {
 
 
 def sound_sheet():
-    s = sounds.Sheet("Cold", narration_prefix="cold_")
-    s.bgm("bgm_cold", "core_theme_alt", volume=0.5)
-    for key, ko, en in NARRATION:
-        s.narration(key, ko, en)
-    for key, (c, loop, volume, overlap) in EFFECTS.items():
-        s.effect(key, c, loop=loop, volume=volume, overlap=overlap)
+    s = sounds.Sheet.of("Cold", "cold_", ("bgm_cold", "core_theme_alt", 0.5), NARRATION, EFFECTS)
+    exit.exit_sounds(s)
     return s
 
 
@@ -302,7 +298,7 @@ def main():
                             {"type": "ColdData", "earCheckDuration": 1.5, "scopeCheckDuration": 1.5})
     written += sound_sheet().write("Cold", "cold", "The cold clinic's narration: Ruvo has a cold, the nurse Bima\n"
                                    "looks after him and Zuna comes to see him.")
-    written += output.write("scenes/Cold.json", check.document("Cold", scene()))
+    written += output.write("scenes/Cold.json", check.document("Cold", exit.add_exit_button(scene())))
     print(f"cold content: {written} file(s) changed")
 
 

@@ -9,7 +9,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import dentist_art as art  # noqa: E402
-from scenelib import cast, check, output, sounds  # noqa: E402
+from scenelib import cast, check, exit, output, sounds  # noqa: E402
 from scenelib.scene import Res, main_camera, obj, particle, ref, start_object  # noqa: E402
 
 R = Res("dentist/")
@@ -377,12 +377,8 @@ EFFECTS = {
 
 
 def sound_sheet():
-    s = sounds.Sheet("Dentist", narration_prefix="dentist_")
-    s.bgm("bgm_dentist", "core_theme_alt", volume=0.5)
-    for key, ko, en in NARRATION:
-        s.narration(key, ko, en)
-    for key, (c, loop, volume, overlap) in EFFECTS.items():
-        s.effect(key, c, loop=loop, volume=volume, overlap=overlap)
+    s = sounds.Sheet.of("Dentist", "dentist_", ("bgm_dentist", "core_theme_alt", 0.5), NARRATION, EFFECTS)
+    exit.exit_sounds(s)
     return s
 
 
@@ -395,7 +391,7 @@ def main():
     for path, doc in made.items():
         written += output.write(f"resources/{path}.json", check.document(path, doc, made))
     written += sound_sheet().write("Dentist", "dentist", "The dentist's narration: the waiting room, Doctor Gando and\nthe four patients.")
-    written += output.write("scenes/Dentist.json", check.document("Dentist", scene(), made))
+    written += output.write("scenes/Dentist.json", check.document("Dentist", exit.add_exit_button(scene()), made))
     print(f"dentist content: {written} file(s) changed")
 
 

@@ -14,7 +14,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import emergency_art as art  # noqa: E402
-from scenelib import cast, check, output, sounds, ui  # noqa: E402
+from scenelib import cast, check, exit, output, sounds, ui  # noqa: E402
 from scenelib.scene import CAST_CLIPS, Res, call, clip_components, main_camera, obj, ref, start_object  # noqa: E402
 
 R = Res("emergency/")
@@ -396,12 +396,8 @@ EFFECTS = {
 
 
 def sound_sheet():
-    s = sounds.Sheet("Emergency", narration_prefix="emergency_")
-    s.bgm("bgm_emergency", "core_theme", volume=0.5)
-    for key, ko, en in NARRATION:
-        s.narration(key, ko, en)
-    for key, (c, loop, volume, overlap) in EFFECTS.items():
-        s.effect(key, c, loop=loop, volume=volume, overlap=overlap)
+    s = sounds.Sheet.of("Emergency", "emergency_", ("bgm_emergency", "core_theme", 0.5), NARRATION, EFFECTS)
+    exit.exit_sounds(s)
     return s
 
 
@@ -413,7 +409,7 @@ def main():
     written += output.write("resources/Data/EmergencyData.json", DATA)
     written += sound_sheet().write("Emergency", "emergency",
                                    "The emergency room's narration: Doctor Tumbel and the three patients.")
-    written += output.write("scenes/Emergency.json", check.document("Emergency", scene()))
+    written += output.write("scenes/Emergency.json", check.document("Emergency", exit.add_exit_button(scene())))
     print(f"emergency content: {written} file(s) changed")
 
 

@@ -9,7 +9,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import eye_art as art  # noqa: E402
-from scenelib import cast, check, output, sounds, ui  # noqa: E402
+from scenelib import cast, check, exit, output, sounds, ui  # noqa: E402
 from scenelib.scene import (Res, clip_components, flash_object, main_camera, obj, particle, ref,  # noqa: E402
                             sprite_renderer, start_object)
 
@@ -257,12 +257,8 @@ EFFECTS = {
 
 
 def sound_sheet():
-    s = sounds.Sheet("Eye", narration_prefix="eye_")
-    s.bgm("bgm_eye", "core_theme", volume=0.5)
-    for key, ko, en in NARRATION:
-        s.narration(key, ko, en)
-    for key, (c, loop, volume, overlap) in EFFECTS.items():
-        s.effect(key, c, loop=loop, volume=volume, overlap=overlap)
+    s = sounds.Sheet.of("Eye", "eye_", ("bgm_eye", "core_theme", 0.5), NARRATION, EFFECTS)
+    exit.exit_sounds(s)
     return s
 
 
@@ -274,7 +270,7 @@ def main():
     written += output.write("resources/Data/EyeData.json", EYE_DATA)
     written += sound_sheet().write("Eye", "eye", "The eye clinic's narration: Doctor Gando and the two patients,\n"
                                    "Wexo and Bima.")
-    written += output.write("scenes/Eye.json", check.document("Eye", scene(), {}))
+    written += output.write("scenes/Eye.json", check.document("Eye", exit.add_exit_button(scene()), {}))
     print(f"eye content: {written} file(s) changed")
 
 

@@ -10,7 +10,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import pharmacy_art as art  # noqa: E402
-from scenelib import cast, check, output, sounds, ui  # noqa: E402
+from scenelib import cast, check, exit, output, sounds, ui  # noqa: E402
 from scenelib.scene import CAST_CLIPS, Res, call, flash_object, main_camera, obj, particle, ref, start_object  # noqa: E402
 
 R = Res("pharmacy/")
@@ -388,10 +388,10 @@ def tones_tsv():
 def sound_sheet():
     s = sounds.Sheet("Pharm", narration_prefix="pharm_")
     s.bgm("bgm_pharm", "core_theme", volume=0.5)
-    for key, ko, en in NARRATION:
-        s.narration(key, ko, en)
+    s.narrations(NARRATION)
     for key, (_, overlap) in EFFECTS.items():
         s.effect(key, clip_of(key), overlap=overlap)
+    exit.exit_sounds(s)
     return s
 
 
@@ -402,7 +402,7 @@ def main():
     written += sound_sheet().write("Pharm", "pharmacy", "The pharmacy's narration: the five patients Wexo, Bima,\n"
                                    "Doctor Gando, Tumbel and Zuna, and the shelf search.")
     written += output.write_text("sound/tones/pharmacy.tsv", tones_tsv())
-    written += output.write("scenes/Pharm.json", check.document("Pharm", scene(), {}))
+    written += output.write("scenes/Pharm.json", check.document("Pharm", exit.add_exit_button(scene()), {}))
     print(f"pharmacy content: {written} file(s) changed")
 
 

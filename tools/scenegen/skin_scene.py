@@ -9,7 +9,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import skin_art as art  # noqa: E402
-from scenelib import cast, check, output, sounds  # noqa: E402
+from scenelib import cast, check, exit, output, sounds  # noqa: E402
 from scenelib.scene import (Res, clip_components, flash_object, main_camera, obj, particle, ref,  # noqa: E402
                             start_object)
 
@@ -298,6 +298,7 @@ def sound_sheet():
         s.narration(key, ko, en)
     for key, (c, loop, volume, overlap) in EFFECTS.items():
         s.effect(key, c, loop=loop, volume=volume, overlap=overlap)
+    exit.exit_sounds(s)
     return s
 
 
@@ -312,7 +313,7 @@ def main():
     written += output.write("resources/Data/SkinData.json", SKIN_DATA)
     written += sound_sheet().write("Skin", "skin", "The skin clinic's narration: Doctor Gando and the two\n"
                                    "patients, Ruvo and Bima.")
-    written += output.write("scenes/Skin.json", check.document("Skin", scene(), made))
+    written += output.write("scenes/Skin.json", check.document("Skin", exit.add_exit_button(scene()), made))
     print(f"skin content: {written} file(s) changed")
 
 

@@ -13,7 +13,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import story_art as art  # noqa: E402
-from scenelib import cast, check, output, sounds, ui  # noqa: E402
+from scenelib import cast, check, exit, output, sounds, ui  # noqa: E402
 from scenelib.scene import Res, call, main_camera, obj, particle, ref, start_object  # noqa: E402
 
 R = Res("story/")
@@ -133,12 +133,10 @@ def sound_sheet():
     s = sounds.Sheet("Hospital", narration_prefix="hospital_")
     s.bgm("bgm_hospital", "core_theme", volume=0.45)
     for lines in LINES.values():
-        for key, ko, en in lines:
-            s.narration(key, ko, en)
-    for key, ko, en in SPOKEN:
-        s.narration(key, ko, en)
-    for key, (c, loop, volume, overlap) in EFFECTS.items():
-        s.effect(key, c, loop=loop, volume=volume, overlap=overlap)
+        s.narrations(lines)
+    s.narrations(SPOKEN)
+    s.effects(EFFECTS)
+    exit.exit_sounds(s)
     return s
 
 
@@ -480,7 +478,7 @@ def main():
     written += output.write("resources/Data/StoryData.json", STORY_DATA)
     written += sound_sheet().write("Hospital", "story", "The hospital story's narration: Tumbel takes the coughing\n"
                                    "Wexo to the hospital, Bima, Doctor Zuna and Ruvo the pharmacist.")
-    written += output.write("scenes/Hospital.json", check.document("Hospital", scene()))
+    written += output.write("scenes/Hospital.json", check.document("Hospital", exit.add_exit_button(scene())))
     print(f"story content: {written} file(s) changed")
 
 

@@ -9,7 +9,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import xray_art as art  # noqa: E402
-from scenelib import cast, check, output, sounds  # noqa: E402
+from scenelib import cast, check, exit, output, sounds  # noqa: E402
 from scenelib.scene import Res, flash_object, main_camera, obj, particle, ref, sprite_renderer, start_object  # noqa: E402
 
 R = Res("xray/")
@@ -167,12 +167,9 @@ EFFECTS = {
 
 
 def sound_sheet():
-    s = sounds.Sheet("Xray", narration_prefix="xray_")
-    s.bgm("bgm_xray", "core_theme", volume=0.5)
-    for key, ko, en in NARRATION:
-        s.narration(key, ko, en)
-    for key, (c, loop, volume, overlap) in EFFECTS.items():
-        s.effect(key, c, loop=loop, volume=volume, overlap=overlap, kind="UI" if c == "click" else "Effect")
+    s = sounds.Sheet.of("Xray", "xray_", ("bgm_xray", "core_theme", 0.5), NARRATION, EFFECTS,
+                        kind_of=lambda clip: "UI" if clip == "click" else "Effect")
+    exit.exit_sounds(s)
     return s
 
 
@@ -183,7 +180,7 @@ def main():
     written += output.write("resources/Data/XrayData.json", {"type": "XrayData", "xrayDownSpeed": 2.5})
     written += sound_sheet().write("Xray", "xray", "The x-ray room's narration: the machine, the bone board and\n"
                                    "the thanks of Doctor Gando, Bima, Wexo, Tumbel and Ruvo.")
-    written += output.write("scenes/Xray.json", check.document("Xray", scene()))
+    written += output.write("scenes/Xray.json", check.document("Xray", exit.add_exit_button(scene())))
     print(f"xray content: {written} file(s) changed")
 
 

@@ -13,7 +13,7 @@
 #include "engine/time.h"
 #include "engine/tween/tween_manager.h"
 #include "scene/flow/scene_load_manager.h"
-#include "scene_change_fade.h"
+#include "scene/flow/scene_change_fade.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "scene_change_fade.h"
+#include "scene/flow/scene_change_fade.h"
 
 #include <memory>
 

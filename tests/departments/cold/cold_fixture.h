@@ -14,6 +14,7 @@
 #include "core/core_types.h"
 #include "core/data_initializer.h"
 #include "core/native/admob_controller.h"
+#include "frontend/popup/popup_types.h"
 #include "engine/clock.h"
 #include "engine/game_object.h"
 #include "engine/native/bridge.h"
@@ -23,6 +24,7 @@
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/time.h"
+#include "harness/department_world.h"
 #include "harness/headless_world.h"
 #include "harness/scratch_dir.h"
 #include "scene/scene_types.h"
@@ -32,42 +34,16 @@ namespace cold_test {
 inline void RegisterAllTypes() {
   RegisterCoreTypes();
   RegisterSceneTypes();
+  RegisterFrontendPopupTypes();  // every department scene carries the exit button
   RegisterColdTypes();
 }
 
-class ColdWorld : public ::testing::Test {
+class ColdWorld : public harness::DepartmentWorld {
  protected:
   void SetUp() override {
-    scratch_ = std::make_unique<harness::ScratchDir>("hp-cold-test");
-    engine::Prefs::SetDirectory(scratch_->Path() / "prefs");
-    engine::Prefs::Shared().SetInt("language_prefs", 1);  // English narration
-    DataInitializer::initialized = false;
-    // The clock the advertising policy reads moves with the game, so the 120 s rule holds.
-    engine::Clock::SetSource([] {
-      return WallReadingOfLocalTicks(kStartTicks + int64_t(engine::Time::GameTimePrecise() * kTicksPerSecond), 0);
-    });
-    plugin_ =
-        engine::native::FakePlugin::InstallFor({engine::native::kUtilClass, engine::native::kAdManagerClass});
-    plugin_->On("showInterstitial").Sends("AndroidManager", "ClosedInterstitial");
-    const auto dir = scratch_->Path() / "content" / "scenes";
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / "Ambulance.json") << R"({"objects": [{"name": "AmbulanceStandIn"}]})";
-
-    harness::HeadlessWorldOptions options;
-    options.seed = 5;
-    options.registerTypes = RegisterAllTypes;
-    options.contentRoots = {scratch_->Path() / "content"};
-    for (auto& root : engine::Resources::ContentRoots()) options.contentRoots.push_back(root);
-    world_ = std::make_unique<harness::HeadlessWorld>(options);
-  }
-
-  void TearDown() override {
-    world_.reset();
-    engine::native::Bridge::Unregister(engine::native::kUtilClass);
-    engine::native::Bridge::Unregister(engine::native::kAdManagerClass);
-    engine::Clock::Reset();
-    DataInitializer::initialized = false;
-    scratch_.reset();
+    StartDepartment("hp-cold-test");
+    WriteStandIn("Ambulance", "AmbulanceStandIn");
+    OpenWorld(5, RegisterAllTypes);
   }
 
   bool LoadCold() {
@@ -75,7 +51,6 @@ class ColdWorld : public ::testing::Test {
     return world_->LoadScene("Cold");
   }
 
-  harness::HeadlessWorld& World() { return *world_; }
   template <class T>
   static T* Step() {
     return engine::GameObject::FindObjectOfType<T>(true);
@@ -83,14 +58,6 @@ class ColdWorld : public ::testing::Test {
   static bool Active(const engine::Component* step) { return step && step->IsActiveAndEnabled(); }
   // The clip a narration key plays, in English.
   static std::string Line(const std::string& key) { return "cold_" + key + "_en"; }
-
-  std::vector<std::string> ErrorLines() const { return world_->Log().Errors(); }
-
-  static constexpr int64_t kStartTicks = LocalTicks(1'800'000'000, 0, 0);
-
-  std::unique_ptr<harness::ScratchDir> scratch_;
-  std::shared_ptr<engine::native::FakePlugin> plugin_;
-  std::unique_ptr<harness::HeadlessWorld> world_;
 };
 
 }  // namespace cold_test

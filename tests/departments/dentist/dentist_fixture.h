@@ -16,6 +16,7 @@
 #include "dentist/dentist_types.h"
 #include "eye/eye_lobby.h"
 #include "eye/eye_types.h"
+#include "frontend/popup/popup_types.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/native/bridge.h"
@@ -25,53 +26,29 @@
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/time.h"
+#include "harness/department_world.h"
 #include "harness/headless_world.h"
 #include "scene/scene_types.h"
 #include "support/dentist_bot.h"
-#include "support/scratch_dir.h"
 
 namespace dentist_test {
 
 inline void RegisterAllTypes() {
   RegisterCoreTypes();
   RegisterSceneTypes();
+  RegisterFrontendPopupTypes();  // every department scene carries the exit button
   RegisterDentistTypes();
   RegisterEyeTypes();
 }
 
-class DentistWorld : public ::testing::Test {
+class DentistWorld : public harness::DepartmentWorld {
  protected:
   void SetUp() override {
-    scratch_ = std::make_unique<ScratchDir>("dentist");
-    engine::Prefs::SetDirectory(scratch_->Path() / "prefs");
-    engine::Prefs::Shared().SetInt("language_prefs", 1);  // English narration
-    DataInitializer::initialized = false;
-    // The clock the advertising policy reads moves with the game, so the 120 s rule holds.
-    engine::Clock::SetSource([] {
-      return WallReadingOfLocalTicks(kStartTicks + int64_t(engine::Time::GameTimePrecise() * kTicksPerSecond), 0);
-    });
-    plugin_ =
-        engine::native::FakePlugin::InstallFor({engine::native::kUtilClass, engine::native::kAdManagerClass});
-    plugin_->On("showInterstitial").Sends("AndroidManager", "ClosedInterstitial");
-    if (EyeStandIn()) WriteEyeStandIn();
-
-    harness::HeadlessWorldOptions options;
-    options.seed = Seed();
-    options.registerTypes = RegisterAllTypes;
+    StartDepartment("hp-dentist");
     // The stand-in comes first, so it wins over the real eye clinic in content/.
-    options.contentRoots = {scratch_->Path() / "content"};
-    for (const auto& root : engine::Resources::ContentRoots()) options.contentRoots.push_back(root);
-    world_ = std::make_unique<harness::HeadlessWorld>(options);
+    if (EyeStandIn()) WriteStandIn("Eye", "EyeClinicStandIn");
+    OpenWorld(Seed(), RegisterAllTypes);
     DentistLobby::SelectCharacter = DentistLobby::ECharacter::Wexo;
-  }
-
-  void TearDown() override {
-    world_.reset();
-    engine::native::Bridge::Unregister(engine::native::kUtilClass);
-    engine::native::Bridge::Unregister(engine::native::kAdManagerClass);
-    engine::Clock::Reset();
-    DataInitializer::initialized = false;
-    scratch_.reset();
   }
 
   virtual uint32_t Seed() const { return 7; }
@@ -102,7 +79,6 @@ class DentistWorld : public ::testing::Test {
     return bot.WaitForTool(tool);
   }
 
-  harness::HeadlessWorld& World() { return *world_; }
   DentistLobby* Lobby() const { return engine::GameObject::FindObjectOfType<DentistLobby>(true); }
   DentalCare* Care() const { return engine::GameObject::FindObjectOfType<DentalCare>(true); }
   bool InTreatment() const {
@@ -112,22 +88,6 @@ class DentistWorld : public ::testing::Test {
   bool InLobby() const {
     DentistLobby* lobby = Lobby();
     return lobby && lobby->IsActiveAndEnabled();
-  }
-
-  // Error lines of the content and the game, leaving out the ones a test provokes on purpose.
-  std::vector<std::string> ErrorLines() const { return world_->Log().Errors(); }
-
-  static constexpr int64_t kStartTicks = LocalTicks(1'800'000'000, 0, 0);
-
-  std::unique_ptr<ScratchDir> scratch_;
-  std::shared_ptr<engine::native::FakePlugin> plugin_;
-  std::unique_ptr<harness::HeadlessWorld> world_;
-
- private:
-  void WriteEyeStandIn() {
-    const auto dir = scratch_->Path() / "content" / "scenes";
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / "Eye.json") << R"({"objects": [{"name": "EyeClinicStandIn"}]})";
   }
 };
 

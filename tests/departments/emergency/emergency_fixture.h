@@ -19,6 +19,7 @@
 #include "emergency/emergency_run.h"
 #include "emergency/emergency_steps.h"
 #include "emergency/emergency_types.h"
+#include "frontend/popup/popup_types.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/native/bridge.h"
@@ -28,6 +29,7 @@
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/time.h"
+#include "harness/department_world.h"
 #include "harness/headless_world.h"
 #include "harness/scratch_dir.h"
 #include "scene/scene_types.h"
@@ -38,42 +40,18 @@ namespace emergency_test {
 inline void RegisterAllTypes() {
   RegisterCoreTypes();
   RegisterSceneTypes();
+  RegisterFrontendPopupTypes();  // every department scene carries the exit button
   RegisterEmergencyTypes();
 }
 
-class EmergencyWorld : public ::testing::Test {
+class EmergencyWorld : public harness::DepartmentWorld {
  protected:
   void SetUp() override {
-    scratch_ = std::make_unique<harness::ScratchDir>("emergency");
-    engine::Prefs::SetDirectory(scratch_->Path() / "prefs");
-    engine::Prefs::Shared().SetInt("language_prefs", Language());
-    DataInitializer::initialized = false;
-    // The clock the advertising policy reads moves with the game, so the 120 s rule holds.
-    engine::Clock::SetSource([] {
-      return WallReadingOfLocalTicks(kStartTicks + int64_t(engine::Time::GameTimePrecise() * kTicksPerSecond), 0);
-    });
-    plugin_ =
-        engine::native::FakePlugin::InstallFor({engine::native::kUtilClass, engine::native::kAdManagerClass});
-    plugin_->On("showInterstitial").Sends("AndroidManager", "ClosedInterstitial");
-    WriteHospitalStandIn();
-
-    harness::HeadlessWorldOptions options;
-    options.seed = Seed();
-    options.registerTypes = RegisterAllTypes;
-    options.contentRoots = engine::Resources::ContentRoots();
+    StartDepartment("emergency", Language());
     // First, so the stand-in is the hospital story whatever else content/ holds.
-    options.contentRoots.insert(options.contentRoots.begin(), scratch_->Path() / "content");
-    world_ = std::make_unique<harness::HeadlessWorld>(options);
+    WriteStandIn("Hospital", "HospitalStoryStandIn");
+    OpenWorld(Seed(), RegisterAllTypes);
     EmergencyIntro::SelectCharacter = EmergencyIntro::ECharacter::Wexo;
-  }
-
-  void TearDown() override {
-    world_.reset();
-    engine::native::Bridge::Unregister(engine::native::kUtilClass);
-    engine::native::Bridge::Unregister(engine::native::kAdManagerClass);
-    engine::Clock::Reset();
-    DataInitializer::initialized = false;
-    scratch_.reset();
   }
 
   virtual uint32_t Seed() const { return 5; }
@@ -103,7 +81,6 @@ class EmergencyWorld : public ::testing::Test {
     return manager && manager->Extension() && manager->Extension()->IsPlaying(key);
   }
 
-  harness::HeadlessWorld& World() { return *world_; }
   static EmergencyIntro* Intro() { return EmergencyBot::Intro(); }
   static EmergencyRun* Run() { return EmergencyBot::Run(); }
   static EmergencyBed* BedStep() { return EmergencyBot::BedStep(); }
@@ -118,21 +95,6 @@ class EmergencyWorld : public ::testing::Test {
     for (const std::string& clip : world_->Sounds().Played())
       if (clip == key || clip.rfind("emergency_" + key, 0) == 0) ++count;
     return count;
-  }
-
-  std::vector<std::string> ErrorLines() const { return world_->Log().Errors(); }
-
-  static constexpr int64_t kStartTicks = LocalTicks(1'800'000'000, 0, 0);
-
-  std::unique_ptr<harness::ScratchDir> scratch_;
-  std::shared_ptr<engine::native::FakePlugin> plugin_;
-  std::unique_ptr<harness::HeadlessWorld> world_;
-
- private:
-  void WriteHospitalStandIn() {
-    const auto dir = scratch_->Path() / "content" / "scenes";
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / "Hospital.json") << R"({"objects": [{"name": "HospitalStoryStandIn"}]})";
   }
 };
 

@@ -11,6 +11,7 @@
 #include "core/core_types.h"
 #include "core/data_initializer.h"
 #include "core/native/admob_controller.h"
+#include "frontend/popup/popup_types.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/native/bridge.h"
@@ -25,6 +26,7 @@
 #include "eye/eye_lobby.h"
 #include "eye/eye_medical_check.h"
 #include "eye/eye_types.h"
+#include "harness/department_world.h"
 #include "harness/headless_world.h"
 #include "harness/scratch_dir.h"
 #include "scene/scene_types.h"
@@ -35,42 +37,18 @@ namespace eye_test {
 inline void RegisterAllTypes() {
   RegisterCoreTypes();
   RegisterSceneTypes();
+  RegisterFrontendPopupTypes();  // every department scene carries the exit button
   RegisterEyeTypes();
 }
 
-class EyeWorld : public ::testing::Test {
+class EyeWorld : public harness::DepartmentWorld {
  protected:
   void SetUp() override {
-    scratch_ = std::make_unique<harness::ScratchDir>("hp-eye-test");
-    engine::Prefs::SetDirectory(scratch_->Path() / "prefs");
-    engine::Prefs::Shared().SetInt("language_prefs", 1);  // English narration
-    DataInitializer::initialized = false;
-    // The clock the advertising policy reads moves with the game, so the 120 s rule holds.
-    engine::Clock::SetSource([] {
-      return WallReadingOfLocalTicks(kStartTicks + int64_t(engine::Time::GameTimePrecise() * kTicksPerSecond), 0);
-    });
-    plugin_ =
-        engine::native::FakePlugin::InstallFor({engine::native::kUtilClass, engine::native::kAdManagerClass});
-    plugin_->On("showInterstitial").Sends("AndroidManager", "ClosedInterstitial");
-    WriteSkinStandIn();
-
-    harness::HeadlessWorldOptions options;
-    options.seed = Seed();
-    options.registerTypes = RegisterAllTypes;
+    StartDepartment("hp-eye-test");
     // The stand-in comes first, so it wins over a real skin clinic in content/.
-    options.contentRoots = {scratch_->Path() / "content"};
-    for (const auto& root : engine::Resources::ContentRoots()) options.contentRoots.push_back(root);
-    world_ = std::make_unique<harness::HeadlessWorld>(options);
+    WriteStandIn("Skin", "SkinClinicStandIn");
+    OpenWorld(Seed(), RegisterAllTypes);
     EyeLobby::SelectCharacter = EyeLobby::ECharacter::Wexo;
-  }
-
-  void TearDown() override {
-    world_.reset();
-    engine::native::Bridge::Unregister(engine::native::kUtilClass);
-    engine::native::Bridge::Unregister(engine::native::kAdManagerClass);
-    engine::Clock::Reset();
-    DataInitializer::initialized = false;
-    scratch_.reset();
   }
 
   virtual uint32_t Seed() const { return 11; }
@@ -80,7 +58,6 @@ class EyeWorld : public ::testing::Test {
     return world_->LoadScene("Eye");
   }
 
-  harness::HeadlessWorld& World() { return *world_; }
   template <class T>
   static T* Find() {
     return engine::GameObject::FindObjectOfType<T>(true);
@@ -89,21 +66,6 @@ class EyeWorld : public ::testing::Test {
   static bool Active() {
     T* step = Find<T>();
     return step && step->IsActiveAndEnabled();
-  }
-
-  std::vector<std::string> ErrorLines() const { return world_->Log().Errors(); }
-
-  static constexpr int64_t kStartTicks = LocalTicks(1'800'000'000, 0, 0);
-
-  std::unique_ptr<harness::ScratchDir> scratch_;
-  std::shared_ptr<engine::native::FakePlugin> plugin_;
-  std::unique_ptr<harness::HeadlessWorld> world_;
-
- private:
-  void WriteSkinStandIn() {
-    const auto dir = scratch_->Path() / "content" / "scenes";
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / "Skin.json") << R"({"objects": [{"name": "SkinClinicStandIn"}]})";
   }
 };
 

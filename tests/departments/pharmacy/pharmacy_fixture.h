@@ -11,6 +11,7 @@
 #include "core/core_types.h"
 #include "core/data_initializer.h"
 #include "core/native/admob_controller.h"
+#include "frontend/popup/popup_types.h"
 #include "engine/game_object.h"
 #include "engine/native/bridge.h"
 #include "engine/native/desktop_plugin.h"
@@ -19,6 +20,7 @@
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/time.h"
+#include "harness/department_world.h"
 #include "harness/headless_world.h"
 #include "harness/scratch_dir.h"
 #include "pharmacy/pharm_find.h"
@@ -31,43 +33,18 @@ namespace pharmacy_test {
 inline void RegisterAllTypes() {
   RegisterCoreTypes();
   RegisterSceneTypes();
+  RegisterFrontendPopupTypes();  // every department scene carries the exit button
   RegisterPharmacyTypes();
 }
 
-class PharmacyWorld : public ::testing::Test {
+class PharmacyWorld : public harness::DepartmentWorld {
  protected:
   void SetUp() override {
-    scratch_ = std::make_unique<harness::ScratchDir>("hp-pharmacy");
-    engine::Prefs::SetDirectory(scratch_->Path() / "prefs");
-    engine::Prefs::Shared().SetInt("language_prefs", 1);  // English narration
-    DataInitializer::initialized = false;
-    // The clock the advertising policy reads moves with the game, so the 120 s rule holds.
-    engine::Clock::SetSource([] {
-      return WallReadingOfLocalTicks(kStartTicks + int64_t(engine::Time::GameTimePrecise() * kTicksPerSecond),
-                                     0);
-    });
-    plugin_ =
-        engine::native::FakePlugin::InstallFor({engine::native::kUtilClass, engine::native::kAdManagerClass});
-    plugin_->On("showInterstitial").Sends("AndroidManager", "ClosedInterstitial");
-    WriteXrayStandIn();
-
-    harness::HeadlessWorldOptions options;
-    options.seed = Seed();
-    options.registerTypes = RegisterAllTypes;
+    StartDepartment("hp-pharmacy");
     // The stand-in comes first, so it is found before the real x-ray room.
-    options.contentRoots = {scratch_->Path() / "content"};
-    for (const auto& root : engine::Resources::ContentRoots()) options.contentRoots.push_back(root);
-    world_ = std::make_unique<harness::HeadlessWorld>(options);
+    WriteStandIn("Xray", "XrayRoomStandIn");
+    OpenWorld(Seed(), RegisterAllTypes);
     pharmacy::PharmLobby::SelectCharacter = pharmacy::PharmLobby::ECharacter::Wexo;
-  }
-
-  void TearDown() override {
-    world_.reset();
-    engine::native::Bridge::Unregister(engine::native::kUtilClass);
-    engine::native::Bridge::Unregister(engine::native::kAdManagerClass);
-    engine::Clock::Reset();
-    DataInitializer::initialized = false;
-    scratch_.reset();
   }
 
   virtual uint32_t Seed() const { return 11; }
@@ -77,26 +54,11 @@ class PharmacyWorld : public ::testing::Test {
     return world_->LoadScene("Pharm");
   }
 
-  harness::HeadlessWorld& World() { return *world_; }
   template <class T>
   static T* Find() {
     return engine::GameObject::FindObjectOfType<T>(true);
   }
   static bool Active(const engine::Component* c) { return c && c->IsActiveAndEnabled(); }
-  std::vector<std::string> ErrorLines() const { return world_->Log().Errors(); }
-
-  static constexpr int64_t kStartTicks = LocalTicks(1'800'000'000, 0, 0);
-
-  std::unique_ptr<harness::ScratchDir> scratch_;
-  std::shared_ptr<engine::native::FakePlugin> plugin_;
-  std::unique_ptr<harness::HeadlessWorld> world_;
-
- private:
-  void WriteXrayStandIn() {
-    const auto dir = scratch_->Path() / "content" / "scenes";
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / "Xray.json") << R"({"objects": [{"name": "XrayRoomStandIn"}]})";
-  }
 };
 
 }  // namespace pharmacy_test

@@ -14,6 +14,7 @@
 #include "core/sound/extension.h"
 #include "core/sound/sound_manager.h"
 #include "dentist/dentist_types.h"
+#include "frontend/popup/popup_types.h"
 #include "engine/clock.h"
 #include "engine/game_object.h"
 #include "engine/native/bridge.h"
@@ -23,6 +24,7 @@
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/time.h"
+#include "harness/department_world.h"
 #include "harness/headless_world.h"
 #include "harness/scratch_dir.h"
 #include "scene/scene_types.h"
@@ -38,38 +40,16 @@ namespace story_test {
 inline void RegisterAllTypes() {
   RegisterCoreTypes();
   RegisterSceneTypes();
+  RegisterFrontendPopupTypes();  // every department scene carries the exit button
   RegisterStoryTypes();
   RegisterDentistTypes();
 }
 
-class StoryWorld : public ::testing::Test {
+class StoryWorld : public harness::DepartmentWorld {
  protected:
   void SetUp() override {
-    scratch_ = std::make_unique<harness::ScratchDir>("story");
-    engine::Prefs::SetDirectory(scratch_->Path() / "prefs");
-    engine::Prefs::Shared().SetInt("language_prefs", 1);  // English narration
-    DataInitializer::initialized = false;
-    // The clock the advertising policy reads moves with the game.
-    engine::Clock::SetSource([] {
-      return WallReadingOfLocalTicks(kStartTicks + int64_t(engine::Time::GameTimePrecise() * kTicksPerSecond), 0);
-    });
-    plugin_ =
-        engine::native::FakePlugin::InstallFor({engine::native::kUtilClass, engine::native::kAdManagerClass});
-    plugin_->On("showInterstitial").Sends("AndroidManager", "ClosedInterstitial");
-
-    harness::HeadlessWorldOptions options;
-    options.seed = 11;
-    options.registerTypes = RegisterAllTypes;
-    world_ = std::make_unique<harness::HeadlessWorld>(options);
-  }
-
-  void TearDown() override {
-    world_.reset();
-    engine::native::Bridge::Unregister(engine::native::kUtilClass);
-    engine::native::Bridge::Unregister(engine::native::kAdManagerClass);
-    engine::Clock::Reset();
-    DataInitializer::initialized = false;
-    scratch_.reset();
+    StartDepartment("story");
+    OpenWorld(11, RegisterAllTypes, /*scratchContentFirst=*/false);
   }
 
   bool LoadHospital() {
@@ -107,15 +87,6 @@ class StoryWorld : public ::testing::Test {
     auto* extension = manager ? manager->Extension() : nullptr;
     return extension && extension->IsPlaying(key);
   }
-
-  harness::HeadlessWorld& World() { return *world_; }
-  std::vector<std::string> ErrorLines() const { return world_->Log().Errors(); }
-
-  static constexpr int64_t kStartTicks = LocalTicks(1'800'000'000, 0, 0);
-
-  std::unique_ptr<harness::ScratchDir> scratch_;
-  std::shared_ptr<engine::native::FakePlugin> plugin_;
-  std::unique_ptr<harness::HeadlessWorld> world_;
 };
 
 }  // namespace story_test

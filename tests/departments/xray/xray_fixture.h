@@ -11,6 +11,7 @@
 #include "core/core_types.h"
 #include "core/data_initializer.h"
 #include "core/native/admob_controller.h"
+#include "frontend/popup/popup_types.h"
 #include "engine/clock.h"
 #include "engine/game_object.h"
 #include "engine/native/bridge.h"
@@ -20,6 +21,7 @@
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/time.h"
+#include "harness/department_world.h"
 #include "harness/headless_world.h"
 #include "harness/scratch_dir.h"
 #include "scene/scene_types.h"
@@ -33,43 +35,17 @@ namespace xray_test {
 inline void RegisterAllTypes() {
   RegisterCoreTypes();
   RegisterSceneTypes();
+  RegisterFrontendPopupTypes();  // every department scene carries the exit button
   RegisterXrayTypes();
 }
 
-class XrayWorld : public ::testing::Test {
+class XrayWorld : public harness::DepartmentWorld {
  protected:
   void SetUp() override {
-    scratch_ = std::make_unique<harness::ScratchDir>("hp-xray-test");
-    engine::Prefs::SetDirectory(scratch_->Path() / "prefs");
-    engine::Prefs::Shared().SetInt("language_prefs", 1);  // English narration
-    DataInitializer::initialized = false;
-    // The clock the advertising policy reads moves with the game, so the 120 s rule holds.
-    engine::Clock::SetSource([] {
-      return WallReadingOfLocalTicks(kStartTicks + int64_t(engine::Time::GameTimePrecise() * kTicksPerSecond), 0);
-    });
-    plugin_ =
-        engine::native::FakePlugin::InstallFor({engine::native::kUtilClass, engine::native::kAdManagerClass});
-    plugin_->On("showInterstitial").Sends("AndroidManager", "ClosedInterstitial");
+    StartDepartment("hp-xray-test");
     // The cold clinic stands in as an empty scene: this test is about the x-ray room.
-    const auto dir = scratch_->Path() / "content" / "scenes";
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / "Cold.json") << R"({"objects": [{"name": "ColdClinicStandIn"}]})";
-
-    harness::HeadlessWorldOptions options;
-    options.seed = Seed();
-    options.registerTypes = RegisterAllTypes;
-    options.contentRoots = {scratch_->Path() / "content"};
-    for (auto& root : engine::Resources::ContentRoots()) options.contentRoots.push_back(root);
-    world_ = std::make_unique<harness::HeadlessWorld>(options);
-  }
-
-  void TearDown() override {
-    world_.reset();
-    engine::native::Bridge::Unregister(engine::native::kUtilClass);
-    engine::native::Bridge::Unregister(engine::native::kAdManagerClass);
-    engine::Clock::Reset();
-    DataInitializer::initialized = false;
-    scratch_.reset();
+    WriteStandIn("Cold", "ColdClinicStandIn");
+    OpenWorld(Seed(), RegisterAllTypes);
   }
 
   virtual uint32_t Seed() const { return 11; }
@@ -79,19 +55,10 @@ class XrayWorld : public ::testing::Test {
     return world_->LoadScene("Xray");
   }
 
-  harness::HeadlessWorld& World() { return *world_; }
   static XrayShot* Shot() { return engine::GameObject::FindObjectOfType<XrayShot>(true); }
   static XraySticker* Sticker() { return engine::GameObject::FindObjectOfType<XraySticker>(true); }
   static XrayEnding* Ending() { return engine::GameObject::FindObjectOfType<XrayEnding>(true); }
   static bool Active(const engine::Component* step) { return step && step->IsActiveAndEnabled(); }
-
-  std::vector<std::string> ErrorLines() const { return world_->Log().Errors(); }
-
-  static constexpr int64_t kStartTicks = LocalTicks(1'800'000'000, 0, 0);
-
-  std::unique_ptr<harness::ScratchDir> scratch_;
-  std::shared_ptr<engine::native::FakePlugin> plugin_;
-  std::unique_ptr<harness::HeadlessWorld> world_;
 };
 
 }  // namespace xray_test

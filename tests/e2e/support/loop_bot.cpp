@@ -168,6 +168,9 @@ void ResetChoices() {
   SkinMedicalCheck::TargetPatient = SkinMedicalCheck::ECharacter::None;
   pharmacy::PharmLobby::SelectCharacter = pharmacy::PharmLobby::ECharacter::Wexo;
   EmergencyIntro::SelectCharacter = EmergencyIntro::ECharacter::Wexo;
+#ifdef HP_LOOP_HAS_AMBULANCE
+  AmbulanceIntro::SelectCharacter = AmbulanceIntro::ECharacter::Bima;
+#endif
 }
 
 bool PlayScene(harness::HeadlessWorld& world, std::string_view scene) {

@@ -37,9 +37,8 @@ def _rounded(value):
     return value
 
 
-def write(path, value):
-    """Writes `value` to `path` (floats to three places) unless the file already holds exactly that."""
-    text = _format(_rounded(value), 0) + "\n"
+def write_if_changed(path, text):
+    """Writes `text` to `path` unless the file already holds exactly that; True when it changed."""
     os.makedirs(os.path.dirname(path), exist_ok=True)
     if os.path.exists(path):
         with open(path, encoding="utf-8") as f:
@@ -48,3 +47,8 @@ def write(path, value):
     with open(path, "w", encoding="utf-8") as f:
         f.write(text)
     return True
+
+
+def write(path, value):
+    """Writes `value` to `path` (floats to three places) unless the file already holds exactly that."""
+    return write_if_changed(path, _format(_rounded(value), 0) + "\n")

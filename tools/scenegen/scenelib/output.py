@@ -35,15 +35,7 @@ def write(relative, value):
 
 
 def write_text(relative, text):
-    path = os.path.join(_content, relative)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    if os.path.exists(path):
-        with open(path, encoding="utf-8") as f:
-            if f.read() == text:
-                return False
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
-    return True
+    return jsonfmt.write_if_changed(os.path.join(_content, relative), text)
 
 
 def write_all(prefix, docs, suffix):

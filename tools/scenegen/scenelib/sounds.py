@@ -46,6 +46,26 @@ class Sheet:
         self._add(row(self.category, "Effect" if kind == "Effect" else kind, kind, key, clip, loop=loop,
                       volume=volume, overlap=overlap, **settings))
 
+    def narrations(self, lines):
+        """(key, Korean, English) lines, each spoken with its own clip."""
+        for key, ko, en in lines:
+            self.narration(key, ko, en)
+
+    def effects(self, table, kind_of=lambda clip: "Effect"):
+        """A table of key: (clip, loop, volume, overlap); `kind_of` gives a clip's row type."""
+        for key, (clip, loop, volume, overlap) in table.items():
+            self.effect(key, clip, loop=loop, volume=volume, overlap=overlap, kind=kind_of(clip))
+
+    @classmethod
+    def of(cls, category, narration_prefix, bgm, narration, effects, **effect_options):
+        """A scene's whole sheet: its music (key, clip, volume), spoken lines and effects table."""
+        sheet = cls(category, narration_prefix)
+        key, clip, volume = bgm
+        sheet.bgm(key, clip, volume=volume)
+        sheet.narrations(narration)
+        sheet.effects(effects, **effect_options)
+        return sheet
+
     def keys(self):
         return [r["key"] for r in self.rows]
 

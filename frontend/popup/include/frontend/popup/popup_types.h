@@ -1,0 +1,3 @@
+#pragma once
+// Registers the popups' component types with the type registry.
+void RegisterFrontendPopupTypes();
