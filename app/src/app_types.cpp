@@ -12,6 +12,8 @@
 #include "pharmacy/pharmacy_types.h"
 #include "emergency/emergency_types.h"
 #include "engine/platform/modules.h"
+#include "frontend/intro/intro_types.h"
+#include "frontend/lobby/lobby_types.h"
 #include "frontend/popup/popup_types.h"
 #include "scene/scene_types.h"
 #include "xray/xray_types.h"
@@ -32,6 +34,8 @@ void RegisterAppTypes() {
   RegisterEmergencyTypes();
   RegisterAmbulanceTypes();
   RegisterFrontendPopupTypes();
+  RegisterIntroTypes();
+  RegisterLobbyTypes();
   engine::Registry::Register<DemoDraggable>("DemoDraggable");
   engine::Registry::Register<DemoShelf>("DemoShelf");
 }

@@ -79,7 +79,7 @@ std::string UsageText() {
   return "usage: hospital-play [options]\n"
          "  --headless         no window and no sound device; exact frames of 1/30 s\n"
          "  --frames N         run N frames, then exit\n"
-         "  --scene NAME       the scene to start with (default: Demo)\n"
+         "  --scene NAME       the scene to start with (default: Video, the intro)\n"
          "  --screenshot FILE  save the last frame as a PNG\n"
          "  --content DIR      read content from DIR instead of the built-in content\n"
          "  --seed N           seed the random generator (default: from the system)\n"

@@ -15,6 +15,7 @@
 #include "engine/native/fake_plugin.h"
 #include "engine/prefs.h"
 #include "engine/render/font.h"
+#include "engine/render/painter.h"
 #include "engine/render/render_pass.h"
 #include "engine/render/shape_sprite.h"
 #include "engine/resources.h"
@@ -123,9 +124,12 @@ void SteadyFrames(benchmark::State& state) {
   DentistWorld& w = World();
   w.world->RunFrames(5);
   bench::SdlFloor floor;
+  // Turned parts are then SDL copies too, so the floor blits them like every other sprite.
+  if (w.painter) w.painter->SetBlendInPlace(false);
   floor.Start();
   w.world->RunFrames(1);
   floor.Stop();
+  if (w.painter) w.painter->SetBlendInPlace(true);
   double frames = 0, floors = 0;
   long mallocs = 0;
   for (auto _ : state) {

@@ -12,7 +12,7 @@ namespace app {
 struct CommandLine {
   bool headless = false;
   int frames = 0;  // 0: until the window closes or the game quits
-  std::string scene = "Demo";
+  std::string scene = "Video";
   std::filesystem::path screenshot;
   std::filesystem::path content;  // empty: the built-in content roots
   std::optional<uint32_t> seed;

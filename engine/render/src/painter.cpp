@@ -378,7 +378,10 @@ bool Painter::DrawTurned(const Texture& texture, Rect uv, Vec2 origin, Vec2 righ
   box.w = int(std::ceil(maxX)) - box.x;
   box.h = int(std::ceil(maxY)) - box.y;
   if (!SDL_IntersectRect(&box, &limit, &box)) return true;
-  if (!EnsureScratch(box.w, box.h)) return false;
+  // An off-screen target in the copy's own format is blended into directly (as SDL's blit
+  // would); otherwise the part goes through the scratch and one blended copy.
+  const bool direct = blendInPlace_ && surface_ && surface_->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(surface_);
+  if (!direct && !EnsureScratch(box.w, box.h)) return false;
 
   const int tw = texture.Width(), th = texture.Height();
   // Texel rectangle (top-down rows) the quad shows.
@@ -392,10 +395,44 @@ bool Painter::DrawTurned(const Texture& texture, Rect uv, Vec2 origin, Vec2 righ
   if (SDL_LockTexture(uploaded, nullptr, &srcPixels, &srcPitch) != 0) return false;
   void* dstPixels = nullptr;
   int dstPitch = 0;
-  if (SDL_LockTexture(scaleScratch_, nullptr, &dstPixels, &dstPitch) != 0) {
+  if (direct) {
+    SDL_RenderFlush(renderer_);  // what is queued lies under the part
+    dstPitch = surface_->pitch;
+    dstPixels = static_cast<uint8_t*>(surface_->pixels) + static_cast<size_t>(box.y) * dstPitch + box.x * 4;
+  } else if (SDL_LockTexture(scaleScratch_, nullptr, &dstPixels, &dstPitch) != 0) {
     SDL_UnlockTexture(uploaded);
     return false;
   }
+  // Blocks of nothing are skipped without reading their texels (most of a turned part's box).
+  auto copy = std::find_if(texture.gpu_.begin(), texture.gpu_.end(),
+                           [&](const Texture::GpuCopy& g) { return g.handle == uploaded; });
+  if (copy == texture.gpu_.end()) {
+    SDL_UnlockTexture(uploaded);
+    if (!direct) SDL_UnlockTexture(scaleScratch_);
+    return false;
+  }
+  const int blockCols = (tw + 7) >> 3, blockRows = (th + 7) >> 3;
+  if (copy->emptyVersion != copy->version || copy->emptyBlocks.size() != size_t(blockCols) * blockRows) {
+    copy->emptyBlocks.assign(size_t(blockCols) * blockRows, 1);
+    for (int y = 0; y < th; ++y) {
+      const auto* texels = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(srcPixels) + size_t(y) * srcPitch);
+      for (int x = 0; x < tw; ++x) {
+        if (texels[x] == 0) continue;
+        // A texel counts for its own block and, as the next row or column, for those before.
+        for (int by = std::max(0, (y - 1) >> 3); by <= (y >> 3); ++by)
+          for (int bx = std::max(0, (x - 1) >> 3); bx <= (x >> 3); ++bx) copy->emptyBlocks[size_t(by) * blockCols + bx] = 0;
+      }
+    }
+    copy->emptyVersion = copy->version;
+  }
+  const uint8_t* emptyBlocks = copy->emptyBlocks.data();
+  // Only the rows and columns of texels around non-empty blocks can give anything: the run of
+  // each row is cut to them too (a texel of margin for the clamped edges).
+  int bx0 = blockCols, bx1 = -1, by0 = blockRows, by1 = -1;
+  for (int by = 0; by < blockRows; ++by)
+    for (int bx = 0; bx < blockCols; ++bx)
+      if (!emptyBlocks[size_t(by) * blockCols + bx])
+        bx0 = std::min(bx0, bx), bx1 = std::max(bx1, bx), by0 = std::min(by0, by), by1 = std::max(by1, by);
   // Inverse map from a pixel centre to (s, t), stepped along each row; texel coordinates in
   // 16.16 fixed point, half a texel back so the four around the sample are blended.
   const float isx = ev.y / det, isy = -ev.x / det, itx = -eu.y / det, ity = eu.x / det;
@@ -413,48 +450,92 @@ bool Painter::DrawTurned(const Texture& texture, Rect uv, Vec2 origin, Vec2 righ
     const float s0 = isx * px + isy * py, t0 = itx * px + ity * py;
     // The part of the row inside the quad: where both s and t are in [0, 1).
     float lo = 0, hi = float(box.w);
-    auto limit = [&](float v0, float dv) {
+    auto limit = [&](float v0, float dv, float from, float to) {
       if (std::fabs(dv) < 1e-12f) {
-        if (v0 < 0 || v0 >= 1) hi = lo;
+        if (v0 < from || v0 >= to) hi = lo;
         return;
       }
-      const float a = -v0 / dv, b = (1 - v0) / dv;
+      const float a = (from - v0) / dv, b = (to - v0) / dv;
       lo = std::max(lo, std::min(a, b));
       hi = std::min(hi, std::max(a, b));
     };
-    limit(s0, isx);
-    limit(t0, itx);
+    limit(s0, isx, 0, 1);
+    limit(t0, itx, 0, 1);
+    if (bx1 < 0) {
+      hi = lo;
+    } else {
+      auto span = [&](float v0, float dv, float start, float step, int first, int last) {
+        const float a = (first * 8 - 0.5f - start) / step, b = ((last + 1) * 8 + 1.5f - start) / step;
+        limit(v0, dv, std::min(a, b), std::max(a, b));
+      };
+      span(s0, isx, u0, du, bx0, bx1);
+      span(t0, itx, r0, dr, by0, by1);
+    }
     const int x0 = std::clamp(int(std::floor(lo)), 0, box.w), x1 = std::clamp(int(std::ceil(hi)), x0, box.w);
-    std::fill(row, row + x0, 0u);
-    std::fill(row + x1, row + box.w, 0u);
+    if (!direct) {
+      std::fill(row, row + x0, 0u);
+      std::fill(row + x1, row + box.w, 0u);
+    }
     // Only the ends of the run can fall outside by rounding; they are checked exactly.
     auto inside = [&](int x) {
       const float sx = s0 + isx * x, tx = t0 + itx * x;
       return sx >= 0 && sx < 1 && tx >= 0 && tx < 1;
     };
     int first = x0, last = x1;
-    while (first < last && !inside(first)) row[first++] = 0;
-    while (last > first && !inside(last - 1)) row[--last] = 0;
+    while (first < last && !inside(first)) {
+      if (!direct) row[first] = 0;
+      ++first;
+    }
+    while (last > first && !inside(last - 1)) {
+      --last;
+      if (!direct) row[last] = 0;
+    }
     const float sFirst = s0 + isx * first, tFirst = t0 + itx * first;
     int fx = int((u0 + sFirst * du - 0.5f) * 65536.0f), fy = int((r0 + tFirst * dr - 0.5f) * 65536.0f);
     const int dfx = int(isx * du * 65536.0f), dfy = int(itx * dr * 65536.0f);
     for (int x = first; x < last; ++x, fx += dfx, fy += dfy) {
       const int cfx = std::clamp(fx, 0, lastX), cfy = std::clamp(fy, 0, lastY);
       const int cx = cfx >> 16, cy = cfy >> 16;
+      if (emptyBlocks[size_t(cy >> 3) * blockCols + (cx >> 3)]) {
+        if (!direct) row[x] = 0;
+        continue;
+      }
       const int nx = std::min(cx + 1, tw - 1);
       const auto* top = reinterpret_cast<const Uint32*>(src + static_cast<size_t>(cy) * srcPitch);
       const auto* bottom = reinterpret_cast<const Uint32*>(src + static_cast<size_t>(std::min(cy + 1, th - 1)) * srcPitch);
-      const Uint32 wx = Uint32(cfx >> 8) & 255, wy = Uint32(cfy >> 8) & 255;
-      Uint32 p = lerp(lerp(top[cx], top[nx], wx), lerp(bottom[cx], bottom[nx], wx), wy);
-      if (!white) {
+      const Uint32 a = top[cx], b = top[nx], d = bottom[cx], e = bottom[nx];
+      // Flat areas (most of a shape) need no blending: all four texels are the same.
+      Uint32 p = a;
+      if (a != b || a != d || a != e) {
+        const Uint32 wx = Uint32(cfx >> 8) & 255, wy = Uint32(cfy >> 8) & 255;
+        p = lerp(lerp(a, b, wx), lerp(d, e, wx), wy);
+      }
+      if (!white && p != 0) {
         p = (((p >> 24) * ta) >> 8) << 24 | ((((p >> 16) & 255) * tr) >> 8) << 16 |
             ((((p >> 8) & 255) * tg) >> 8) << 8 | (((p & 255) * tb) >> 8);
       }
-      row[x] = p;
+      if (!direct) {
+        row[x] = p;
+        continue;
+      }
+      // SDL's blend: colour towards the source by its alpha, alpha = sa + da * (255 - sa) / 256.
+      const Uint32 alpha = p >> 24;
+      if (alpha == 255) {
+        row[x] = p;
+      } else if (alpha != 0) {
+        const Uint32 dp = row[x];
+        const Uint32 s1 = p & 0xFF00FFu, d1 = dp & 0xFF00FFu;
+        const Uint32 rb = (d1 + ((s1 - d1) * alpha >> 8)) & 0xFF00FFu;
+        const Uint32 s2 = p & 0xFF00u, d2 = dp & 0xFF00u;
+        const Uint32 g = (d2 + ((s2 - d2) * alpha >> 8)) & 0xFF00u;
+        const Uint32 da = alpha + ((dp >> 24) * (alpha ^ 0xFFu) >> 8);
+        row[x] = rb | g | (da << 24);
+      }
     }
   }
-  SDL_UnlockTexture(scaleScratch_);
   SDL_UnlockTexture(uploaded);
+  if (direct) return true;
+  SDL_UnlockTexture(scaleScratch_);
   SDL_SetTextureColorMod(scaleScratch_, 255, 255, 255);
   SDL_SetTextureAlphaMod(scaleScratch_, 255);
   const SDL_Rect area{0, 0, box.w, box.h};

@@ -71,18 +71,32 @@ void SpriteRenderer::Draw(const RenderContext& context) const {
 }
 
 bool SpriteRenderer::CoversOpaquely(const RenderContext& context, const PixelRect& area) const {
-  if (!sprite || !sprite->texture() || color.a < 1 || textureOffset != Vec2{} || !sprite->texture()->IsOpaque())
-    return false;
+  if (!sprite || !sprite->texture() || color.a < 1 || textureOffset != Vec2{}) return false;
   const Affine2 toPixels = context.worldToPainter * WorldAffine(*transform());
   if (std::fabs(toPixels.b) > 1e-6f || std::fabs(toPixels.c) > 1e-6f) return false;  // turned
   auto corners = sprite->LocalCorners();
-  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-  for (Vec2 c : corners) {
-    const Vec2 p = toPixels.Apply(c);
-    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-  }
-  // A pixel of margin: copies land on whole pixels.
-  return x0 <= area.x - 1 && y0 <= area.y - 1 && x1 >= area.x + area.width + 1 && y1 >= area.y + area.height + 1;
+  for (auto& c : corners) c = toPixels.Apply({flipX ? -c.x : c.x, flipY ? -c.y : c.y});
+  const float x0 = std::min(corners[0].x, corners[1].x), x1 = std::max(corners[0].x, corners[1].x);
+  const float y0 = std::min(corners[0].y, corners[3].y), y1 = std::max(corners[0].y, corners[3].y);
+  // Where a copy lands: SDL cuts the position to whole pixels, the painter the size.
+  const float left = std::trunc(x0), top = std::trunc(y0);
+  if (left > area.x || top > area.y || left + std::floor(x1 - x0) < area.x + area.width ||
+      top + std::floor(y1 - y0) < area.y + area.height)
+    return false;
+  const Texture& texture = *sprite->texture();
+  if (texture.IsOpaque()) return true;
+  // Only the part of the texture the area shows has to be opaque (soft edges may lie outside).
+  // Corner 0 shows the uv rectangle's lower-left, corner 1 its right, corner 3 its top.
+  const Rect uv = sprite->UvRect();
+  const float spanX = corners[1].x - corners[0].x, spanY = corners[3].y - corners[0].y;
+  if (std::fabs(spanX) < 1e-6f || std::fabs(spanY) < 1e-6f) return false;
+  auto texelX = [&](float px) { return (uv.xMin() + (px - corners[0].x) / spanX * uv.width) * texture.Width(); };
+  auto texelY = [&](float py) { return (uv.yMin() + (py - corners[0].y) / spanY * uv.height) * texture.Height(); };
+  const float ax = texelX(float(area.x)), bx = texelX(float(area.x + area.width));
+  const float ay = texelY(float(area.y)), by = texelY(float(area.y + area.height));
+  // A texel more on each side: filtering reads the neighbours of the edge texels.
+  return texture.IsOpaqueIn(int(std::floor(std::min(ax, bx))) - 1, int(std::floor(std::min(ay, by))) - 1,
+                            int(std::ceil(std::max(ax, bx))) + 1, int(std::ceil(std::max(ay, by))) + 1);
 }
 
 void SpriteRenderer::Reflect(TypeBuilder<SpriteRenderer>& t) {

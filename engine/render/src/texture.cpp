@@ -169,6 +169,34 @@ bool Texture::IsOpaque() const {
   return opaque_;
 }
 
+bool Texture::IsOpaqueIn(int x0, int y0, int x1, int y1) const {
+  x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, width_), y1 = std::min(y1, height_);
+  if (x0 >= x1 || y0 >= y1) return false;
+  if (opaqueRunsVersion_ != version_) {
+    opaqueRuns_.assign(static_cast<size_t>(height_), Run{});
+    for (int y = 0; y < height_; ++y) {
+      const Rgba8* row = pixels_.data() + static_cast<ptrdiff_t>(y) * width_;
+      Run best;
+      for (int x = 0; x < width_;) {
+        if (row[x].a != 255) {
+          ++x;
+          continue;
+        }
+        const int from = x;
+        while (x < width_ && row[x].a == 255) ++x;
+        if (x - from > best.to - best.from) best = {from, x};
+      }
+      opaqueRuns_[static_cast<size_t>(y)] = best;
+    }
+    opaqueRunsVersion_ = version_;
+  }
+  for (int y = y0; y < y1; ++y) {
+    const Run run = opaqueRuns_[static_cast<size_t>(y)];
+    if (run.from > x0 || run.to < x1) return false;
+  }
+  return true;
+}
+
 Image Texture::ToImage() const {
   Image image(width_, height_);
   for (int y = 0; y < height_; ++y) {

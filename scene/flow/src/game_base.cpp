@@ -102,7 +102,11 @@ engine::Routine GameBase::CInterstitialWithFade(std::function<void()> onEnded) {
     co_await engine::WaitUntil(passed);
   }
   co_await engine::NextFrame();
-  Util::Instance()->FadeIn(FADE_TIME_GAME, std::move(onEnded));
+  // The fade outlives the scene; a step left before it ends (the exit, a test) never hears of it.
+  engine::Ref<GameBase> self(this);
+  Util::Instance()->FadeIn(FADE_TIME_GAME, [self, onEnded = std::move(onEnded)] {
+    if (self && onEnded) onEnded();
+  });
 }
 
 engine::Vec3 GameBase::InputPosition() const {

@@ -20,12 +20,12 @@ std::optional<CommandLine> Parse(std::vector<std::string_view> args, std::string
 
 }  // namespace
 
-TEST(CommandLine, DefaultsRunTheDemoInAWindowUntilClosed) {
+TEST(CommandLine, DefaultsRunTheGameFromTheIntroInAWindowUntilClosed) {
   const auto cl = Parse({});
   ASSERT_TRUE(cl);
   EXPECT_FALSE(cl->headless);
   EXPECT_EQ(cl->frames, 0);
-  EXPECT_EQ(cl->scene, "Demo");
+  EXPECT_EQ(cl->scene, "Video");
   EXPECT_TRUE(cl->screenshot.empty());
   EXPECT_TRUE(cl->content.empty());
   EXPECT_FALSE(cl->seed);

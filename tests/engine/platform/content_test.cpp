@@ -76,6 +76,10 @@ TEST(Content, EverySceneLoadsWithoutAContentError) {
       world.RunFrames(2);  // built, then every component's first start
       EXPECT_EQ(engine::SceneManager::ActiveSceneName(), name);
       EXPECT_EQ(Problems(world.Log()), "");
+      // A scene that goes on by itself (the intro loads the next one behind it) is let finish,
+      // so its load does not cut into the next scene's.
+      world.RunFrames(2);
+      world.RunUntil([] { return !engine::SceneManager::IsLoadPending(); }, 10, "the scene's own load");
       ++scenes;
     }
   }

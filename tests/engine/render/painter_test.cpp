@@ -265,6 +265,74 @@ TEST(Painter, TurnedQuadsCoverWhatTheTrianglesCover) {
   }
 }
 
+TEST(Painter, TurnedPartsBlendedInPlaceMatchTheCopiedOnes) {
+  // Soft, coloured texels over a half-transparent, striped target, drawn before and after other
+  // draws and under a clip: blending straight into the target must give SDL's blended copy.
+  auto tex = Texture::Create(24, 16, {0, 0, 0, 0});
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 24; ++x)
+      tex->SetPixel(x, y, {uint8_t(x * 10), uint8_t(y * 15), 200, uint8_t(x < 4 ? x * 60 : (y < 3 ? 128 : 255))});
+  tex->Apply();
+  auto sprite = Sprite::Create(tex, {0.5f, 0.5f}, 1);
+  auto paint = [&](bool inPlace) {
+    auto painter = Painter::CreateOffscreen(64, 48);
+    painter->SetBlendInPlace(inPlace);
+    painter->Clear(Color(0.2f, 0.4f, 0.6f, 0.5f));
+    painter->FillRect({10, 0, 8, 48}, Color(1, 1, 0, 0.7f));
+    const struct {
+      float degrees, x, y;
+      bool flip;
+      Color tint;
+    } parts[] = {{17, 20.3f, 20.6f, false, Color::White()},
+                 {200, 40, 25, false, Color(1, 0.5f, 0.25f, 0.6f)},
+                 {0, 45.5f, 12, true, Color::White()}};
+    for (const auto& part : parts) {
+      painter->DrawSprite(*sprite, Affine2{1.5f, 0, 0, -1.5f, part.x, part.y} * Affine2::Rotation(part.degrees),
+                          part.tint, part.flip);
+      painter->FillRect({0, 30, 64, 3}, Color(0, 0, 1, 0.3f));
+    }
+    painter->SetClip(PixelRect{8, 8, 40, 30});
+    painter->DrawSprite(*sprite, Affine2{2, 0, 0, -2, 30, 24} * Affine2::Rotation(33), Color::White());
+    painter->SetClip(std::nullopt);
+    return painter->ReadPixels();
+  };
+  const Image inPlace = paint(true), copied = paint(false);
+  int differ = 0, painted = 0;
+  for (int y = 0; y < inPlace.height; ++y)
+    for (int x = 0; x < inPlace.width; ++x) {
+      // SDL's own blend rounds its way: a step or two apart on soft pixels, three where translucent
+      // fills stack on them.
+      differ += !Near(inPlace.At(x, y), copied.At(x, y), 3);
+      painted += inPlace.At(x, y).b != copied.At(0, 47).b;
+    }
+  EXPECT_EQ(differ, 0);
+  EXPECT_GT(painted, 500);  // the parts did land
+}
+
+TEST(Painter, TurnedPartsFilterLoneTexelsOnEveryBlockEdge) {
+  // Empty stretches of a texture are skipped in blocks; a texel on a block's edge must blend
+  // into the pixels around it just as one in the middle of a block does (the same picture,
+  // moved by whole texels).
+  auto paint = [](int at) {
+    auto tex = Texture::Create(24, 24, {0, 0, 0, 0});
+    tex->SetPixel(at, at, {255, 255, 255, 255});
+    tex->Apply();
+    auto sprite = Sprite::Create(tex, {0.5f, 0.5f}, 1);
+    auto painter = Painter::CreateOffscreen(120, 120);
+    painter->Clear(Color::Black());
+    painter->DrawSprite(*sprite, Affine2{5, 0, 0, -5, 60, 60} * Affine2::Rotation(180), Color::White());
+    std::vector<int> values;  // the lit pixels in reading order
+    const Image out = painter->ReadPixels();
+    for (int y = 0; y < out.height; ++y)
+      for (int x = 0; x < out.width; ++x)
+        if (out.At(x, y).r) values.push_back(out.At(x, y).r);
+    return values;
+  };
+  const std::vector<int> middle = paint(3);
+  ASSERT_GT(middle.size(), 9u);
+  for (int at : {7, 8, 15, 16}) EXPECT_EQ(paint(at), middle) << at;
+}
+
 TEST(Painter, TexturesAndPaintersMayEndInEitherOrder) {
   // Under the sanitizers these catch a texture freeing its copy through a dead renderer, and
   // a painter leaving a live texture pointing at a freed copy.

@@ -110,3 +110,31 @@ TEST(TextureAsset, AShapeDocumentLoadsAsATextureOfItsOwn) {
 }
 
 }  // namespace
+
+namespace {
+
+// Opacity over a part of a texture: a soft edge outside the part does not count, one inside
+// does, and an edit is seen after Apply.
+TEST(TextureOpacity, OnlyThePartAskedAboutMustBeOpaque) {
+  auto texture = engine::Texture::Create(8, 6, {255, 0, 0, 255});
+  for (int y = 0; y < 6; ++y) texture->SetPixel(0, y, {255, 0, 0, 128});
+  texture->SetPixel(5, 3, {255, 0, 0, 0});  // a hole off the row's widest run
+  texture->Apply();
+  struct Case {
+    int x0, y0, x1, y1;
+    bool opaque;
+  };
+  const Case cases[] = {
+      {1, 0, 5, 6, true},  {0, 0, 4, 6, false}, {1, 0, 8, 3, true},  {1, 3, 8, 4, false},
+      {6, 0, 8, 6, false},  // opaque, but not within row 3's widest run: counted as not
+      {-3, 0, 4, 2, false}, {2, 2, 2, 4, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(texture->IsOpaqueIn(c.x0, c.y0, c.x1, c.y1), c.opaque) << c.x0 << "," << c.y0 << " " << c.x1 << "," << c.y1;
+  EXPECT_FALSE(texture->IsOpaque());
+  texture->SetPixel(2, 1, {255, 0, 0, 0});
+  texture->Apply();
+  EXPECT_FALSE(texture->IsOpaqueIn(1, 0, 5, 3));
+}
+
+}  // namespace

@@ -371,8 +371,21 @@ TEST_F(RenderWorld, TheBackgroundShowsWhereverTheBackdropDoesNotPaint) {
     Vec2 probe;   // world point
     Rgba8 want;
   };
+  // Exactly the view's size at 100 px a unit: one with a clear left column, one with a clear
+  // border just outside the view.
+  auto edged = Texture::Create(320, 180, kRed);
+  for (int y = 0; y < 180; ++y) edged->SetPixel(0, y, {0, 0, 0, 0});
+  auto framed = Texture::Create(340, 200, kRed);
+  for (int i = 0; i < 340; ++i) framed->SetPixel(i, 0, {0, 0, 0, 0}), framed->SetPixel(i, 199, {0, 0, 0, 0});
+  for (int i = 0; i < 200; ++i) framed->SetPixel(0, i, {0, 0, 0, 0}), framed->SetPixel(339, i, {0, 0, 0, 0});
   const Case cases[] = {
       {"covering and opaque", Solid(kRed, 4), {0, 0, 0}, 1, {1.5f, 0.8f}, kRed},
+      {"exactly the view, last pixel", Sprite::Create(Texture::Create(320, 180, kRed), {0.5f, 0.5f}, 100), {0, 0, 0},
+       1, {1.595f, -0.895f}, kRed},
+      {"clear edge inside the view", Sprite::Create(edged, {0.5f, 0.5f}, 100), {0, 0, 0}, 1, {-1.595f, 0},
+       Rgba8::FromColor(kBackground)},
+      {"clear edge outside the view", Sprite::Create(framed, {0.5f, 0.5f}, 100), {0, 0, 0}, 1, {-1.595f, 0.895f},
+       kRed},
       {"moved half out of view", Solid(kRed, 4), {2.2f, 0, 0}, 1, {-1.5f, 0}, Rgba8::FromColor(kBackground)},
       {"with a hole", Sprite::Create(holed, {0.5f, 0.5f}, 10 / 4.0f), {0, 0, 0}, 1, {0.2f, 0.2f},
        Rgba8::FromColor(kBackground)},

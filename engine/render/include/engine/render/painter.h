@@ -57,6 +57,9 @@ class Painter {
   int Width() const;
   int Height() const;
   bool IsSoftware() const { return software_; }
+  // Turned parts on an off-screen target are blended straight into it; off, each goes through
+  // one SDL copy instead (same pixels), for tools that watch the calls reaching SDL.
+  void SetBlendInPlace(bool on) { blendInPlace_ = on; }
 
   // Fills the whole target, ignoring the clip.
   void Clear(Color color);
@@ -135,6 +138,7 @@ class Painter {
 
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // owned when off-screen
+  bool blendInPlace_ = true;
   bool software_ = false;
   uint64_t frame_ = 2;  // scaled copies remember the frame of their last miss, 0 at first
   SDL_Texture* scaleScratch_ = nullptr;  // freed with the renderer

@@ -68,6 +68,9 @@ class Texture {
   uint64_t Version() const { return version_; }
   // Every pixel fully opaque (worked out once per version).
   bool IsOpaque() const;
+  // Every pixel in columns [x0, x1) of rows [y0, y1) (bottom-up) fully opaque. Conservative: a
+  // row whose opaque pixels come in several runs counts only its widest run.
+  bool IsOpaqueIn(int x0, int y0, int x1, int y1) const;
 
   // What changed since `version`: false when nothing did; otherwise `whole` or the block.
   struct Change {
@@ -101,6 +104,10 @@ class Texture {
     // The last size asked for that had no copy, since when it has been asked for every frame.
     uint64_t missFrame = 0, missSince = 0;
     int missKey[6] = {};
+    // Per 8x8 texel block (SDL rows): 1 when it and the next row and column are all zero, so
+    // filtering anywhere in it gives nothing.
+    std::vector<uint8_t> emptyBlocks;
+    uint64_t emptyVersion = 0;
   };
 
   struct BlockChange {
@@ -118,6 +125,11 @@ class Texture {
   mutable std::vector<GpuCopy> gpu_;
   mutable uint64_t opaqueVersion_ = 0;
   mutable bool opaque_ = false;
+  struct Run {
+    int from = 0, to = 0;
+  };
+  mutable std::vector<Run> opaqueRuns_;  // widest opaque run of each row
+  mutable uint64_t opaqueRunsVersion_ = 0;
 };
 
 }  // namespace engine
