@@ -4,6 +4,7 @@
 
 #include "core/input/user_input.h"
 #include "engine/game_object.h"
+#include "engine/ref.h"
 #include "engine/scene.h"
 #include "scene/flash/flash_object.h"
 #include "xray/xray_ending.h"
@@ -85,11 +86,12 @@ bool XrayBot::FillBoard() {
 
 bool XrayBot::PlayVisit() {
   if (!TakePicture() || !FillBoard()) return false;
-  XrayEnding* ending = engine::GameObject::FindObjectOfType<XrayEnding>(true);
+  // A handle, not a pointer: after the last visit the scene is torn down under the wait.
+  engine::Ref<XrayEnding> ending(engine::GameObject::FindObjectOfType<XrayEnding>(true));
   if (!Wait([ending] { return ending && ending->IsActiveAndEnabled(); }, "the thanks")) return false;
   return Wait(
       [ending] {
-        return !ending->IsActiveAndEnabled() || engine::SceneManager::ActiveSceneName() != "Xray";
+        return !ending || !ending->IsActiveAndEnabled() || engine::SceneManager::ActiveSceneName() != "Xray";
       },
       "the end of the visit");
 }
