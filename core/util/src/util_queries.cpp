@@ -11,7 +11,7 @@
 #include "util_pointer.h"
 
 #ifndef HP_INTERNET_PROBE_URL
-#define HP_INTERNET_PROBE_URL "https://www.google.com/generate_204"
+#define HP_INTERNET_PROBE_URL ""
 #endif
 
 namespace {
@@ -50,6 +50,12 @@ const std::string& Util::InternetProbeAddress() { return ProbeAddress(); }
 void Util::SetInternetProbeAddress(std::string url) { ProbeAddress() = std::move(url); }
 
 engine::Routine Util::CCheckInternetConnection(std::function<void(bool)> syncResult) {
+  if (ProbeAddress().empty()) {  // no probe configured: offline, and nothing is sent
+    co_await engine::NextFrame();
+    internetConnection = false;
+    if (syncResult) syncResult(false);
+    co_return;
+  }
   engine::HttpOptions options = engine::Http::Instance().DefaultOptions();
   options.timeout = std::chrono::seconds(5);
   options.connect_timeout = std::min(options.connect_timeout, options.timeout);
