@@ -264,7 +264,10 @@ def stretch_row(scroll):
 def lobby_scene():
     sel = select_game()
     sel["children"][1] = stretch_row(sel["children"][1])
-    canvas = ui.canvas("Canvas", [ui.image("Sky", R.sprite("sky"), size=(0, 0), anchor="stretch"), main_menu(), sel])
+    # Drawn through the camera, so the promotion popups' canvas (a camera canvas on the top sorting
+    # layer) shows over the lobby; an overlay canvas would cover it.
+    canvas = ui.canvas("Canvas", [ui.image("Sky", R.sprite("sky"), size=(0, 0), anchor="stretch"), main_menu(), sel],
+                       mode="ScreenSpaceCamera", camera=ref("Main Camera", "Camera"))
     m, s = f"{CANVAS}/MainMenu", f"{CANVAS}/SelectGame"
     fields = {
         "playButton": ref(m + "/PlayButton", "Button"), "moreAppButton": ref(m + "/MoreAppButton", "Button"),
