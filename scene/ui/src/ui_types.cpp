@@ -1,7 +1,7 @@
 #include "scene/ui/ui_types.h"
 
 #include "engine/reflect.h"
-#include "scene/ui/hud_pieces.h"
+#include "scene/ui/hud.h"
 #include "scene/ui/language_widgets.h"
 #include "scene/ui/loop_scroll_view.h"
 #include "scene/ui/sign.h"

@@ -1,7 +1,7 @@
 // The ready-go cue's timeline and the score read-out's number patterns.
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text.h"
-#include "scene/ui/hud_pieces.h"
+#include "scene/ui/hud.h"
 #include "ui_fixture.h"
 
 #include <gtest/gtest.h>

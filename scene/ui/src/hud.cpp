@@ -1,4 +1,4 @@
-#include "scene/ui/hud_pieces.h"
+#include "scene/ui/hud.h"
 
 #include "engine/game_object.h"
 #include "engine/log.h"
