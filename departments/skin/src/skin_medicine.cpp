@@ -120,27 +120,23 @@ void SkinApplyMedicine::OnEnable() {
   _leftFace = Entry(leftFaces, "left face");
   _rightFace = Entry(rightFaces, "right face");
 
-  if (capArea) {
-    capArea->onClickStart.AddListener([this] { OnClickStartCap(); }, this);
-    capArea->onClickEnd.AddListener([this] { OnClickEndCap(); }, this);
-    capArea->onDrag.AddListener([this] { OnDragCap(); }, this);
-  } else {
-    engine::LogError("SkinApplyMedicine: the cap area is missing");
-  }
-  if (UserInput* input = InputOf(medicine.Get())) {
-    input->onClickStart.AddListener([this] { OnClickStartMedicine(); }, this);
-    input->onClickEnd.AddListener([this] { OnClickEndMedicine(); }, this);
-    input->onDrag.AddListener([this] { OnDragMedicine(); }, this);
-  } else {
-    engine::LogError("SkinApplyMedicine: the tube has no UserInput");
-  }
-  if (UserInput* input = InputOf(swab.Get())) {
-    input->onClickStart.AddListener([this] { OnClickStartSwab(); }, this);
-    input->onClickEnd.AddListener([this] { OnClickEndSwab(); }, this);
-    input->onDrag.AddListener([this] { OnDragSwab(); }, this);
-  } else {
-    engine::LogError("SkinApplyMedicine: the swab has no UserInput");
-  }
+  // Each touchable piece of the treatment: its press, release and drag handlers.
+  auto listen = [this](UserInput* input, const char* missing, void (SkinApplyMedicine::*start)(),
+                       void (SkinApplyMedicine::*end)(), void (SkinApplyMedicine::*drag)()) {
+    if (!input) {
+      engine::LogError("SkinApplyMedicine: {}", missing);
+      return;
+    }
+    input->onClickStart.AddListener([this, start] { (this->*start)(); }, this);
+    input->onClickEnd.AddListener([this, end] { (this->*end)(); }, this);
+    input->onDrag.AddListener([this, drag] { (this->*drag)(); }, this);
+  };
+  listen(capArea.Get(), "the cap area is missing", &SkinApplyMedicine::OnClickStartCap,
+         &SkinApplyMedicine::OnClickEndCap, &SkinApplyMedicine::OnDragCap);
+  listen(InputOf(medicine.Get()), "the tube has no UserInput", &SkinApplyMedicine::OnClickStartMedicine,
+         &SkinApplyMedicine::OnClickEndMedicine, &SkinApplyMedicine::OnDragMedicine);
+  listen(InputOf(swab.Get()), "the swab has no UserInput", &SkinApplyMedicine::OnClickStartSwab,
+         &SkinApplyMedicine::OnClickEndSwab, &SkinApplyMedicine::OnDragSwab);
   AppearMedicine();
 }
 

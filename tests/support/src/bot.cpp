@@ -6,6 +6,7 @@
 
 #include "core/input/user_input.h"
 #include "engine/game_object.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/time.h"
 #include "engine/ui/canvas.h"
@@ -84,6 +85,15 @@ void Bot::Rub(Vec2 at, float seconds, float reach) {
     world_.MoveTo(pointer_);
   }
   Release();
+}
+
+void Bot::DragPiece(UserInput* piece, Vec2 to, bool release) {
+  const engine::Collider* area = piece->TouchCollider();
+  const Vec2 grab = area ? Vec2(area->WorldBounds().center.x, area->WorldBounds().center.y) : Where(piece);
+  const Vec2 offset = grab - Where(piece);
+  Press(grab);
+  Glide(to + offset);
+  if (release) Release();
 }
 
 bool Bot::TapWhenReady(const UserInput* input, const std::string& what) {

@@ -17,11 +17,6 @@ using engine::Vec2;
 
 namespace {
 
-template <class T>
-T* Find() {
-  return engine::GameObject::FindObjectOfType<T>(true);
-}
-
 Vec2 XY(engine::Vec3 p) { return {p.x, p.y}; }
 
 }  // namespace
@@ -31,7 +26,6 @@ AmbulanceReady* AmbulanceBot::ReadyStep() { return Find<AmbulanceReady>(); }
 AmbulanceDrive* AmbulanceBot::Drive() { return Find<AmbulanceDrive>(); }
 AmbulanceArrive* AmbulanceBot::Arrive() { return Find<AmbulanceArrive>(); }
 AmbulanceRide* AmbulanceBot::Ride() { return Find<AmbulanceRide>(); }
-bool AmbulanceBot::Active(const engine::Component* step) { return step && step->IsActiveAndEnabled(); }
 
 CareBase* AmbulanceBot::CurrentCare() {
   AmbulanceArrive* arrive = Arrive();
@@ -39,15 +33,6 @@ CareBase* AmbulanceBot::CurrentCare() {
   if (!Active(arrive) || i >= arrive->cares.size()) return nullptr;
   CareBase* care = arrive->cares[i].Get();
   return Active(care) ? care : nullptr;
-}
-
-void AmbulanceBot::DragPiece(UserInput* piece, Vec2 to, bool release) {
-  engine::Collider* area = piece->TouchCollider();
-  const Vec2 grab = area ? XY(area->WorldBounds().center) : Where(piece);
-  const Vec2 offset = grab - Where(piece);
-  Press(grab);
-  Glide(to + offset);
-  if (release) Release();
 }
 
 bool AmbulanceBot::PlayScene() {

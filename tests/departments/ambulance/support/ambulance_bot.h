@@ -51,7 +51,6 @@ class AmbulanceBot : public harness::Bot {
 
   // Presses on the piece where it takes touches and glides the finger so that the piece's own
   // position ends at `to`; lets go unless `release` is false.
-  void DragPiece(UserInput* piece, engine::Vec2 to, bool release = true);
   // One frame of the drive: a look at the cars and, when needed, a tap on the other lane.
   void SteerOnce();
 
@@ -60,7 +59,6 @@ class AmbulanceBot : public harness::Bot {
   static AmbulanceDrive* Drive();
   static AmbulanceArrive* Arrive();
   static AmbulanceRide* Ride();
-  static bool Active(const engine::Component* step);
   // The first-aid game being played, or null.
   static CareBase* CurrentCare();
 };

@@ -17,12 +17,6 @@ using Vorlin::Module::Input::UserInput;
 
 namespace {
 
-template <class T>
-T* Find() {
-  return engine::GameObject::FindObjectOfType<T>(true);
-}
-
-bool Active(const engine::Component* c) { return c && c->IsActiveAndEnabled(); }
 
 Vec2 Centre(const engine::Collider* c) {
   const engine::Bounds b = c->WorldBounds();

@@ -14,11 +14,6 @@ using engine::Vec2;
 
 namespace {
 
-template <class T>
-T* Find() {
-  return engine::GameObject::FindObjectOfType<T>(true);
-}
-
 Vec2 XY(engine::Vec3 p) { return {p.x, p.y}; }
 
 }  // namespace
@@ -29,7 +24,6 @@ EmergencyRun* EmergencyBot::Run() { return Find<EmergencyRun>(); }
 EmergencyBed* EmergencyBot::BedStep() { return Find<EmergencyBed>(); }
 EmergencyCare* EmergencyBot::CareStep() { return Find<EmergencyCare>(); }
 EmergencyEnding* EmergencyBot::Ending() { return Find<EmergencyEnding>(); }
-bool EmergencyBot::Active(const engine::Component* step) { return step && step->IsActiveAndEnabled(); }
 
 EmergencyCareBase* EmergencyBot::CurrentTreatment() {
   EmergencyCare* care = CareStep();
@@ -37,16 +31,6 @@ EmergencyCareBase* EmergencyBot::CurrentTreatment() {
   if (!Active(care) || i >= care->characterCares.size()) return nullptr;
   EmergencyCareBase* treatment = care->characterCares[i].Get();
   return Active(treatment) ? treatment : nullptr;
-}
-
-void EmergencyBot::DragPiece(UserInput* piece, Vec2 to, bool release) {
-  // Grab the piece where its touch area is, and carry it by that same offset.
-  engine::Collider* area = piece->TouchCollider();
-  const Vec2 grab = area ? XY(area->WorldBounds().center) : Where(piece);
-  const Vec2 offset = grab - Where(piece);
-  Press(grab);
-  Glide(to + offset);
-  if (release) Release();
 }
 
 bool EmergencyBot::PlayScene() {

@@ -53,7 +53,6 @@ class EmergencyBot : public harness::Bot {
 
   // Presses on the piece where it takes touches and glides the finger so that the piece's own
   // position ends at `to`; lets go unless `release` is false.
-  void DragPiece(UserInput* piece, engine::Vec2 to, bool release = true);
 
   // The steps of the live scene (null when the scene has none).
   static EmergencyIntro* Intro();
@@ -62,7 +61,6 @@ class EmergencyBot : public harness::Bot {
   static EmergencyBed* BedStep();
   static EmergencyCare* CareStep();
   static EmergencyEnding* Ending();
-  static bool Active(const engine::Component* step);
   static EmergencyCareBase* CurrentTreatment();
 
   // Where the bot taps to push the bed: the floor at the lower right, clear of the gauge.

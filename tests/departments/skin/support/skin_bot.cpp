@@ -20,11 +20,6 @@ Vec2 Centre(const engine::Collider* c) {
   return {b.center.x, b.center.y};
 }
 
-template <class T>
-T* Find() {
-  return engine::GameObject::FindObjectOfType<T>(true);
-}
-
 }  // namespace
 
 SkinMedicalCheck* SkinBot::Check() const { return Find<SkinMedicalCheck>(); }

@@ -6,6 +6,7 @@
 // The pointer is "held" between Press and Release; Glide moves it there in moveFrames frames, so
 // drags read as a finger's, not as jumps. Every wait has a patience in game seconds; running out
 // of it fails the test, naming what was awaited.
+#include "engine/game_object.h"
 #include "engine/math.h"
 #include "harness/headless_world.h"
 
@@ -35,6 +36,12 @@ class Bot {
   static engine::Vec2 Where(const engine::GameObject* o);
   // True when the input is active in the hierarchy, enabled and interactable.
   static bool Ready(const Vorlin::Module::Input::UserInput* input);
+  // The first live component of a type, active or not (a scene's steps), and whether one runs.
+  template <class T>
+  static T* Find() {
+    return engine::GameObject::FindObjectOfType<T>(true);
+  }
+  static bool Active(const engine::Component* step) { return step && step->IsActiveAndEnabled(); }
   // The screen pixel at the middle of a UI element (overlay or camera canvas).
   engine::Vec2 ScreenCentre(const engine::ui::UIRect* rect) const;
 
@@ -53,6 +60,8 @@ class Bot {
   void DragTo(engine::Vec2 from, engine::Vec2 to);
   // Press on `from`, glide to `to`, stay there for `seconds`, release.
   void DragAndHold(engine::Vec2 from, engine::Vec2 to, float seconds);
+  // Grabs the piece where its touch area is and carries it by that same offset to `to`.
+  void DragPiece(Vorlin::Module::Input::UserInput* piece, engine::Vec2 to, bool release = true);
   // Press and rub back and forth around `at` for `seconds` (a scrub of `reach` units).
   void Rub(engine::Vec2 at, float seconds, float reach = 0.4f);
 
